@@ -1,0 +1,67 @@
+// Buffered output, line input and number parsing for the command-line tool.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// Collects output and writes it in large blocks; never flushes per line.
+class OutputBuffer {
+public:
+    explicit OutputBuffer(std::FILE* stream) : stream_(stream) { buffer_.reserve(kBlock * 2); }
+    ~OutputBuffer() { Flush(); }
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    void Append(std::string_view text) {
+        buffer_ += text;
+        if (buffer_.size() >= kBlock) Flush();
+    }
+    void Append(char c) { buffer_ += c; }
+    // Direct access for writers that append in place; call Written() after.
+    std::string& Buffer() { return buffer_; }
+    void Written() {
+        if (buffer_.size() >= kBlock) Flush();
+    }
+    void Flush();
+    // False once a write has failed (a closed pipe, a full disk).
+    bool Ok() const { return ok_; }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    std::FILE* stream_;
+    std::string buffer_;
+    bool ok_ = true;
+};
+
+// Reads a stream line by line in large blocks. A final line without a
+// newline counts; "\r\n" line ends are accepted.
+class LineReader {
+public:
+    explicit LineReader(std::FILE* stream) : stream_(stream) {}
+    // The next line without its line end, or nullopt at the end of input.
+    // The view is valid until the next call.
+    std::optional<std::string_view> Next();
+
+private:
+    bool Fill();
+    std::FILE* stream_;
+    std::string buffer_;
+    std::size_t start_ = 0;
+    bool eof_ = false;
+    std::string line_;
+};
+
+// An optionally signed decimal integer in the signed 32-bit range, with
+// nothing else around it but blanks and tabs.
+std::optional<std::int32_t> ParseInt32(std::string_view text);
+
+// The text quoted for a message: printable ASCII as it is, every other byte
+// as \xNN, cut after `limit` bytes with "...".
+std::string Quoted(std::string_view text, std::size_t limit = 60);
+
+}  // namespace cli

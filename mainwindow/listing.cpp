@@ -1,0 +1,125 @@
+#include "listing.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "numberwords/language_table.h"
+
+namespace listing {
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Reads all of `rest` as digits of `base` into `value`; false when it is
+// empty, holds any other character, or exceeds `limit`.
+bool ReadDigits(std::string_view rest, unsigned base, std::uint64_t limit, std::uint64_t& value) {
+    if (rest.empty()) return false;
+    value = 0;
+    for (char c : rest) {
+        const int digit = HexDigit(c);
+        if (digit < 0 || static_cast<unsigned>(digit) >= base) return false;
+        value = value * base + static_cast<unsigned>(digit);
+        if (value > limit) return false;  // stops before value could overflow
+    }
+    return true;
+}
+
+std::string_view HexDigitsAfterPrefix(std::string_view text, bool& isHex) {
+    isHex = true;
+    if (text.starts_with("0x") || text.starts_with("0X")) return text.substr(2);
+    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) return text.substr(1);
+    isHex = false;
+    return text;
+}
+
+bool InBounds(std::int32_t value) { return value >= kLowestBound && value <= kHighestBound; }
+
+}  // namespace
+
+std::int32_t EditValue(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+
+    bool isHex = false;
+    const std::string_view hexDigits = HexDigitsAfterPrefix(text, isHex);
+    std::uint64_t value = 0;
+    if (isHex) {
+        if (!ReadDigits(hexDigits, 16, 0xFFFF'FFFFu, value)) return 0;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::uint64_t limit = negative ? 2'147'483'648u : 2'147'483'647u;
+    if (!ReadDigits(text, 10, limit, value)) return 0;
+    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value))
+                    : static_cast<std::int32_t>(value);
+}
+
+std::string Numeral(std::int32_t n) {
+    char buffer[12];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+    return std::string(buffer, end);
+}
+
+std::string ElapsedCaption(std::uint32_t milliseconds) {
+    return std::to_string(milliseconds) + std::string(kMillisecondsSuffix);
+}
+
+Bounds CorrectBounds(std::string_view fromText, std::string_view toText) {
+    Bounds b;
+    b.From = EditValue(fromText);
+    b.FromText = fromText;
+    if (!InBounds(b.From)) {
+        b.From = kLowestBound;
+        b.FromText = kLowerReplacement;
+        b.FromChanged = true;
+    }
+    b.To = EditValue(toText);
+    b.ToText = toText;
+    if (!InBounds(b.To)) {
+        b.To = kUpperReplacementValue;
+        b.ToText = kUpperReplacement;
+        b.ToChanged = true;
+    }
+    // From is at most 999,999,999, so the limit fits in 32 bits.
+    const std::int32_t lastAllowed = b.From + (kMaxRows - 1);
+    if (b.To > lastAllowed) {
+        b.To = lastAllowed;
+        b.ToText = Numeral(lastAllowed);
+        b.ToChanged = true;
+    }
+    return b;
+}
+
+ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position) {
+    const numberwords::LanguageEntry& language = numberwords::LanguageTable.at(position);
+    if (language.Spell == nullptr) throw std::logic_error("language not built yet");
+
+    Bounds bounds = CorrectBounds(fromText, toText);
+    ListingResult result;
+    result.FromText = std::move(bounds.FromText);
+    result.FromChanged = bounds.FromChanged;
+    result.ToText = std::move(bounds.ToText);
+    result.ToChanged = bounds.ToChanged;
+    result.FontName = language.FontName;
+    result.FontSize = language.FontSize;
+
+    // The first row is always added: a lower bound above the upper gives one row.
+    const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
+    result.Rows.reserve(static_cast<std::size_t>(last - bounds.From) + 1);
+    for (std::int32_t n = bounds.From;; ++n) {
+        result.Rows.push_back({Numeral(n), language.Spell(n)});
+        if (n >= last) break;
+    }
+    return result;
+}
+
+}  // namespace listing

@@ -1,0 +1,69 @@
+// The range listing behind "Anzeigen", without any window: reading and
+// correcting the two bound texts, cutting the range, and converting each row.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace listing {
+
+inline constexpr std::int32_t kLowestBound = 1;
+inline constexpr std::int32_t kHighestBound = 999'999'999;
+inline constexpr std::string_view kLowerReplacement = "1";
+inline constexpr std::int32_t kUpperReplacementValue = 25'000;
+inline constexpr std::string_view kUpperReplacement = "25000";
+inline constexpr std::int32_t kMaxRows = 25'000;
+inline constexpr std::string_view kMillisecondsSuffix = " ms";
+
+struct ListingRow {
+    std::string Numeral;  // decimal, no sign, no grouping, no leading zeros
+    std::string Words;    // the converter's bytes, unchanged
+};
+
+struct ListingResult {
+    std::string FromText;
+    bool FromChanged = false;
+    std::string ToText;
+    bool ToChanged = false;
+    std::vector<ListingRow> Rows;
+    std::string FontName;
+    int FontSize = 0;
+};
+
+// The signed 32-bit number that an edit's text denotes, or 0 when the text
+// is not a number: leading blanks (space only), then either an optionally
+// signed decimal in the 32-bit range, or "$", "x", "X", "0x" or "0X" with
+// up to 32 bits of hex digits read as a signed value. Nothing may follow.
+std::int32_t EditValue(std::string_view text);
+
+// The bounds of a listing after correction, without the rows.
+struct Bounds {
+    std::int32_t From = 0;
+    std::int32_t To = 0;
+    std::string FromText;
+    bool FromChanged = false;
+    std::string ToText;
+    bool ToChanged = false;
+};
+Bounds CorrectBounds(std::string_view fromText, std::string_view toText);
+
+// The whole listing for radio position 0..22. Throws std::out_of_range for
+// another position and std::logic_error for a language not built yet.
+ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position);
+
+// Milliseconds between two readings of a 32-bit millisecond counter; right
+// across a wrap of the counter.
+constexpr std::uint32_t ElapsedMilliseconds(std::uint32_t start, std::uint32_t end) {
+    return end - start;
+}
+
+// The caption of the time label: "15 ms".
+std::string ElapsedCaption(std::uint32_t milliseconds);
+
+// Decimal text of a number as the numerals list shows it.
+std::string Numeral(std::int32_t n);
+
+}  // namespace listing

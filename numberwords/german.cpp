@@ -1,0 +1,104 @@
+// German number words: one word without blanks, units before tens ("einundzwanzig").
+#include <string_view>
+
+#include "numberwords/spell.h"
+#include "spell_support.h"
+
+namespace numberwords {
+namespace {
+
+constexpr std::string_view GermanUnits[18] = {
+    "",
+    "ein",
+    "zwei",
+    "drei",
+    "vier",
+    "f\xFCnf",
+    "sechs",
+    "sieben",
+    "acht",
+    "neun",
+    "zehn",
+    "elf",
+    "zw\xF6lf",
+    "dreizehn",
+    "vierzehn",
+    "f\xFCnfzehn",
+    "sechzehn",
+    "siebzehn",
+};
+
+// Entry 1 is read only to build 18 and 19.
+constexpr std::string_view GermanTens[10] = {
+    "",
+    "zehn",
+    "zwanzig",
+    "drei\xDFig",
+    "vierzig",
+    "f\xFCnfzig",
+    "sechzig",
+    "siebzig",
+    "achtzig",
+    "neunzig",
+};
+
+// Appends the words of n (nothing for 0), without the final-s rule.
+// Takes the magnitude unsigned so that every 32-bit value fits.
+void GermanCore(std::uint32_t n, std::string& out) {
+    if (n == 0) return;
+    if (n <= 17) {
+        out += GermanUnits[n];
+    } else if (n <= 19) {
+        out += GermanUnits[n % 10];
+        out += GermanTens[1];
+    } else if (n <= 99) {
+        if (n % 10 != 0) {
+            out += GermanUnits[n % 10];
+            out += "und";
+        }
+        out += GermanTens[n / 10];
+    } else if (n <= 999) {
+        GermanCore(n / 100, out);
+        out += "hundert";
+        GermanCore(n % 100, out);
+    } else if (n <= 999'999) {
+        GermanCore(n / 1000, out);
+        out += "tausend";
+        GermanCore(n % 1000, out);
+    } else {
+        const std::uint32_t millions = n / 1'000'000;
+        if (millions == 1) {
+            out += "eine";
+        } else {
+            GermanCore(millions, out);
+        }
+        out += "million";
+        if (millions > 1) out += "en";
+        GermanCore(n % 1'000'000, out);
+    }
+}
+
+}  // namespace
+
+// 0 is "null" and 1 is "eins"; numbers from 1,000,000,000 up are thousands of
+// millions ("eintausendmillionen"). Negative numbers, which no listing passes,
+// are the words of the magnitude behind a "-" ("-eins", "-zweitausend...").
+std::string SpellGerman(std::int32_t n) {
+    if (n == 0) return "null";
+    if (n == 1) return "eins";
+    std::string out;
+    out.reserve(support::kResultReserve);
+    if (n < 0) {
+        out += support::kMinusSign;
+        if (n == -1) {
+            out += "eins";
+            return out;
+        }
+    }
+    const std::size_t start = out.size();
+    GermanCore(support::Magnitude(n), out);
+    if (out.size() - start >= 3 && std::string_view(out).substr(out.size() - 3) == "ein") out += 's';
+    return out;
+}
+
+}  // namespace numberwords

@@ -1,0 +1,46 @@
+#include "numberwords/language_table.h"
+
+namespace numberwords {
+
+const std::array<LanguageEntry, kLanguageCount> LanguageTable = {{
+    {"Deutsch", SpellGerman, "Verdana", 10},
+    {"D\xE4nisch", nullptr /* SpellDanish: not built yet */, "Verdana", 10},
+    {"Englisch", nullptr /* SpellEnglish: not built yet */, "Verdana", 10},
+    {"Esperanto", nullptr /* SpellEsperanto: not built yet */, "Verdana", 10},
+    {"Franz\xF6sisch", nullptr /* SpellFrench: not built yet */, "Verdana", 10},
+    {"Griechisch", nullptr /* SpellGreek: not built yet */, "NumGreek", 10},
+    {"Italienisch", nullptr /* SpellItalian: not built yet */, "Verdana", 10},
+    {"Japanisch", nullptr /* SpellJapaneseSigns: not built yet */, "NumJapan", 9},
+    {"Japanisch A.", nullptr /* SpellJapaneseRomaji: not built yet */, "Verdana", 10},
+    {"Latein", nullptr /* SpellLatin: not built yet */, "Verdana", 10},
+    {"Niederl\xE4ndisch", nullptr /* SpellDutch: not built yet */, "Verdana", 10},
+    {"Plattdeutsch", nullptr /* SpellLowGerman: not built yet */, "Verdana", 10},
+    {"Polnisch", nullptr /* SpellPolish: not built yet */, "NumLatin", 10},
+    {"Russisch", nullptr /* SpellRussian: not built yet */, "NumCyril", 10},
+    {"Schwedisch", nullptr /* SpellSwedish: not built yet */, "Verdana", 10},
+    {"Sorbisch", nullptr /* SpellSorbian: not built yet */, "NumLatin", 10},
+    {"Spanisch", nullptr /* SpellSpanish: not built yet */, "Verdana", 10},
+    {"Tschechisch", nullptr /* SpellCzech: not built yet */, "NumLatin", 10},
+    {"T\xFCrkisch", nullptr /* SpellTurkish: not built yet */, "NumLatin", 10},
+    {"Ungarisch", nullptr /* SpellHungarian: not built yet */, "NumLatin", 10},
+    {"UNI-Sprache", nullptr /* SpellUni: not built yet */, "Verdana", 10},
+    {"\"Zwanzig-Eins\"", nullptr /* SpellZwanzigEins: not built yet */, "Verdana", 10},
+    {"Klingonisch", nullptr /* SpellKlingon: not built yet */, "Verdana", 10},
+}};
+
+namespace {
+constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes = {
+    "de", "da", "en", "eo", "fr", "el", "it", "ja", "ja-Latn", "la", "nl", "nds",
+    "pl", "ru", "sv", "hsb", "es", "cs", "tr", "hu", "uni", "zwanzig-eins", "tlh"};
+}  // namespace
+
+std::string_view LanguageCode(std::size_t position) {
+    return position < kLanguageCount ? kLanguageCodes[position] : std::string_view{};
+}
+
+DisplayFont LanguageFont(std::size_t position) {
+    if (position >= kLanguageCount) return DisplayFont::Verdana;
+    return DisplayFontOfFace(LanguageTable[position].FontName).value_or(DisplayFont::Verdana);
+}
+
+}  // namespace numberwords
