@@ -23,9 +23,9 @@ const std::array<LanguageEntry, kLanguageCount> LanguageTable = {{
     {"Tschechisch", nullptr /* SpellCzech: not built yet */, "NumLatin", 10},
     {"T\xFCrkisch", nullptr /* SpellTurkish: not built yet */, "NumLatin", 10},
     {"Ungarisch", nullptr /* SpellHungarian: not built yet */, "NumLatin", 10},
-    {"UNI-Sprache", nullptr /* SpellUni: not built yet */, "Verdana", 10},
-    {"\"Zwanzig-Eins\"", nullptr /* SpellZwanzigEins: not built yet */, "Verdana", 10},
-    {"Klingonisch", nullptr /* SpellKlingon: not built yet */, "Verdana", 10},
+    {"UNI-Sprache", SpellUni, "Verdana", 10},
+    {"\"Zwanzig-Eins\"", SpellZwanzigEins, "Verdana", 10},
+    {"Klingonisch", SpellKlingon, "Verdana", 10},
 }};
 
 namespace {
