@@ -1,0 +1,205 @@
+// Italian number words: one word without blanks, e.g. "duemilatrecentoquarantacinque".
+//
+// A chain of routines, one per scale, each splitting off its own part and
+// handing the rest down. A tens or hundreds word loses its final vowel before
+// a word that starts with a vowel ("ventuno", "centotto"); group words such as
+// "mila" or "milioni" never take part in that elision.
+//
+// The words of every group 0..999 are worked out once, at compile time, by the
+// same routines (ItalianHundreds and ItalianPair), so that spelling a number
+// copies at most four group texts and four group words into a fixed buffer.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "numberwords/spell.h"
+#include "spell_support.h"
+
+namespace numberwords {
+namespace {
+
+constexpr std::string_view ItalianUnits[21] = {
+    "zero",     "uno",         "due",      "tre",        "quattro",
+    "cinque",   "sei",         "sette",    "otto",       "nove",
+    "dieci",    "undici",      "dodici",   "tredici",    "quattordici",
+    "quindici", "sedici",      "diciassette", "diciotto", "diciannove",
+    "venti",
+};
+
+// Indexed by the tens digit 2..9.
+constexpr std::string_view ItalianTens[10] = {
+    "", "", "venti", "trenta", "quaranta", "cinquanta", "sessanta", "settanta", "ottanta", "novanta",
+};
+
+constexpr std::string_view kCento = "cento";
+constexpr std::string_view kMille = "mille";
+constexpr std::string_view kMila = "mila";
+constexpr std::string_view kUnMilione = "unmilione";
+constexpr std::string_view kMilioni = "milioni";
+constexpr std::string_view kUnMiliardo = "unmiliardo";
+constexpr std::string_view kMiliardi = "miliardi";
+
+// Bytes written so far, in a buffer of fixed size. Appends past the end are
+// cut off; the longest text (under 100 bytes) is far below the capacity.
+template <std::size_t Capacity>
+struct ItalianBuffer {
+    char bytes[Capacity];  // only the first `size` bytes are ever read
+    std::size_t size = 0;
+
+    constexpr void Append(std::string_view s) {
+        if (std::is_constant_evaluated()) {
+            // Building the group tables: a group too long for its slot fails
+            // to compile instead of being cut off.
+            for (char c : s) bytes[size++] = c;
+            return;
+        }
+        if (s.size() > Capacity - size) s = s.substr(0, Capacity - size);
+        std::memcpy(bytes + size, s.data(), s.size());
+        size += s.size();
+    }
+};
+
+constexpr bool IsItalianVowel(char c) {
+    switch (c) {
+        case 'a': case 'e': case 'i': case 'o': case 'u':
+        case 'A': case 'E': case 'I': case 'O': case 'U':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The first piece, shortened by its final vowel when the second piece starts
+// with a vowel. Only the first byte of the second piece matters.
+constexpr std::string_view ItalianElide(std::string_view first, std::string_view second) {
+    if (!first.empty() && !second.empty() && IsItalianVowel(first.back()) &&
+        IsItalianVowel(second.front())) {
+        first.remove_suffix(1);
+    }
+    return first;
+}
+
+// The word a pair 1..99 starts with; it decides the elision of a hundreds word.
+constexpr std::string_view ItalianPairLead(std::uint32_t a) {
+    if (a == 0) return {};
+    return a <= 20 ? ItalianUnits[a] : ItalianTens[a / 10];
+}
+
+// 0..99; nothing for 0.
+template <class Out>
+constexpr void ItalianPair(std::uint32_t a, Out& out) {
+    if (a == 0) return;
+    if (a <= 20) {
+        out.Append(ItalianUnits[a]);
+        return;
+    }
+    const std::string_view second = a % 10 == 0 ? std::string_view{} : ItalianUnits[a % 10];
+    out.Append(ItalianElide(ItalianTens[a / 10], second));
+    out.Append(second);
+}
+
+// 0..999; nothing for 0.
+template <class Out>
+constexpr void ItalianHundreds(std::uint32_t a, Out& out) {
+    const std::uint32_t k = a / 100;
+    const std::uint32_t rest = a % 100;
+    if (k >= 2) out.Append(ItalianUnits[k]);
+    // The hundreds word always ends in the "o" of "cento", so eliding "cento"
+    // alone is the same as eliding the whole "duecento".
+    if (k >= 1) out.Append(ItalianElide(kCento, ItalianPairLead(rest)));
+    ItalianPair(rest, out);
+}
+
+// The longest group text, "quattrocentocinquantaquattro", has 28 bytes; a
+// slot is copied whole, so its size is a constant.
+constexpr std::size_t kItalianSlot = 32;
+
+struct ItalianGroupTable {
+    char text[1000][kItalianSlot];
+    std::uint8_t size[1000];
+};
+
+constexpr ItalianGroupTable BuildItalianHundreds() {
+    ItalianGroupTable table{};
+    for (std::uint32_t a = 0; a < 1000; ++a) {
+        ItalianBuffer<kItalianSlot> group;
+        ItalianHundreds(a, group);
+        for (std::size_t i = 0; i < group.size; ++i) table.text[a][i] = group.bytes[i];
+        table.size[a] = static_cast<std::uint8_t>(group.size);
+    }
+    return table;
+}
+
+constexpr ItalianGroupTable ItalianHundredsWords = BuildItalianHundreds();
+
+// Room for the longest text and one whole slot behind it.
+using ItalianText = ItalianBuffer<support::kResultReserve + kItalianSlot>;
+
+// ItalianHundreds(a), read from the table.
+void AppendItalianHundreds(std::uint32_t a, ItalianText& out) {
+    constexpr std::size_t capacity = sizeof out.bytes;
+    if (capacity - out.size >= kItalianSlot) {
+        std::memcpy(out.bytes + out.size, ItalianHundredsWords.text[a], kItalianSlot);
+        out.size += ItalianHundredsWords.size[a];
+    } else {
+        out.Append({ItalianHundredsWords.text[a], ItalianHundredsWords.size[a]});
+    }
+}
+
+// 0..999,999; nothing for 0.
+void ItalianThousands(std::uint32_t a, ItalianText& out) {
+    const std::uint32_t n = a / 1000;
+    const std::uint32_t r = a % 1000;
+    if (n == 1) {
+        out.Append(kMille);
+    } else if (n >= 2) {
+        AppendItalianHundreds(n, out);
+        out.Append(kMila);
+    }
+    if (r > 0) AppendItalianHundreds(r, out);
+}
+
+// 0..999,999,999; nothing for 0.
+void ItalianMillions(std::uint32_t a, ItalianText& out) {
+    const std::uint32_t b = a / 1000000;
+    const std::uint32_t r = a % 1000000;
+    if (b == 1) {
+        out.Append(kUnMilione);
+    } else if (b >= 2) {
+        AppendItalianHundreds(b, out);
+        out.Append(kMilioni);
+    }
+    if (r > 0) ItalianThousands(r, out);
+}
+
+// 20 and more, up to 2,147,483,648 (the magnitude of the most negative int32).
+void ItalianMilliards(std::uint32_t a, ItalianText& out) {
+    const std::uint32_t b = a / 1000000000;
+    const std::uint32_t r = a % 1000000000;
+    if (b == 1) {
+        out.Append(kUnMiliardo);
+    } else if (b >= 2) {
+        ItalianMillions(b, out);
+        out.Append(kMiliardi);
+    }
+    if (r > 0) ItalianMillions(r, out);
+}
+
+}  // namespace
+
+// 0 is "zero"; a negative number is spelled as its magnitude, which for
+// -2,147,483,648 is computed unsigned and spelled with milliards like any
+// other number from 1,000,000,000 up.
+std::string SpellItalian(std::int32_t n) {
+    const std::uint32_t a = support::Magnitude(n);
+    if (a < 20) return std::string(ItalianUnits[a]);
+    ItalianText text;
+    ItalianMilliards(a, text);
+    return std::string(text.bytes, text.size);
+}
+
+}  // namespace numberwords
