@@ -37,7 +37,7 @@ case "$command" in
     run)
         install_missing_packages
         build
-        exec "$BUILD_DIR/bin/zifferlinge-cli" list de 1 200
+        exec "$BUILD_DIR/bin/zifferlinge"
         ;;
     test)
         install_missing_packages

@@ -1,0 +1,68 @@
+// The program's one window: two bound edits, the language radio group,
+// "Anzeigen", the linked numerals and words lists and the red time label.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+#include "toolkit/list_box.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The controls, owned by the form.
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QPushButton* Button1;
+    QGroupBox* RadioGroup1;
+    toolkit::ListBox* ListBox1;  // words
+    QLabel* Label1;
+    QLabel* Label2;
+    toolkit::ListBox* ListBox2;  // numerals
+    QLabel* Label3;
+    QLabel* Label4;
+    // The lists' window procedures before FormCreate replaced them.
+    toolkit::WindowProc MyOldWndProc;
+    toolkit::WindowProc MyOldWndProc2;
+
+    void Button1Click();
+    void FormActivate();
+    void FormClose();
+    void ListBox2Click();
+    void ListBox1Click();
+    void MyNewWndProc(toolkit::TMessage& message);
+    void MyNewWndProc2(toolkit::TMessage& message);
+    void FormCreate();
+
+    // The selected radio position 0..22.
+    int RadioItemIndex() const;
+    void SetRadioItemIndex(int position);
+
+    // The millisecond counter the listing is timed with (replaceable in tests).
+    std::function<std::uint32_t()> TickSource;
+    // Runs at the end of FormActivate: the display-font check.
+    std::function<void()> OnFontCheck;
+    // Runs in FormClose: the release of the display fonts.
+    std::function<void()> OnFontRelease;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void CreateControls();
+    void CopySelectedRow(const toolkit::ListBox* list);
+    QButtonGroup* radioButtons_;
+    bool closed_ = false;
+};

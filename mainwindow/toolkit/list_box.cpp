@@ -1,0 +1,219 @@
+#include "list_box.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace toolkit {
+
+// ---- model ---------------------------------------------------------------
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+}
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(items_.size())) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            // Decoded only when a row is drawn, so that filling the list costs no conversion.
+            return QString::fromStdString(numberwords::WordsToUtf8(Item(index.row()), code_));
+        case Qt::SizeHintRole:
+            return QSize(1, rowHeight_);
+        default:
+            return {};
+    }
+}
+
+void ListBoxModel::Append(std::vector<std::string>&& items) {
+    if (items.empty()) return;
+    const int first = static_cast<int>(items_.size());
+    beginInsertRows({}, first, first + static_cast<int>(items.size()) - 1);
+    if (items_.empty()) {
+        items_ = std::move(items);
+    } else {
+        items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    }
+    endInsertRows();
+}
+
+void ListBoxModel::Clear() {
+    beginResetModel();
+    items_.clear();
+    endResetModel();
+}
+
+void ListBoxModel::SetCode(numberwords::DisplayFont code) {
+    if (code_ == code) return;
+    code_ = code;
+    if (!items_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
+}
+
+void ListBoxModel::SetRowHeight(int height) {
+    if (rowHeight_ == height) return;
+    rowHeight_ = height;
+    if (!items_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::SizeHintRole});
+}
+
+// ---- scroll bar ----------------------------------------------------------
+
+ListScrollBar::ListScrollBar(ListBox* owner) : QScrollBar(Qt::Vertical, owner), owner_(owner) {}
+
+namespace {
+
+// The scroll bar events that act on the scroll bar: clicks on the arrows and
+// page areas, dragging the thumb, wheel turns over it, and the repeat timer
+// of a held button.
+bool IsScrollAction(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Timer:
+            return true;
+        case QEvent::MouseMove:
+            return static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool ListScrollBar::event(QEvent* e) {
+    if (!IsScrollAction(e)) return QScrollBar::event(e);
+    TMessage m{WM_VSCROLL, e, this};
+    owner_->windowProc_(m);
+    return m.Result;
+}
+
+// ---- list box ------------------------------------------------------------
+
+ListBox::ListBox(QWidget* parent) : QListView(parent), model_(this), scrollBar_(new ListScrollBar(this)) {
+    windowProc_ = [this](TMessage& m) { DefaultWindowProc(m); };
+    setModel(&model_);
+    setVerticalScrollBar(scrollBar_);
+    setUniformItemSizes(true);
+    setVerticalScrollMode(ScrollPerItem);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!selectingFromCode_ && OnClick) OnClick();
+    });
+}
+
+void ListBox::BeginUpdate() {
+    if (updateDepth_++ == 0) setUpdatesEnabled(false);
+}
+
+void ListBox::EndUpdate() {
+    if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+    model_.Append(std::move(pending_));
+    pending_.clear();
+    setUpdatesEnabled(true);
+}
+
+void ListBox::Add(std::string item) {
+    if (updateDepth_ > 0) {
+        pending_.push_back(std::move(item));
+    } else {
+        std::vector<std::string> one;
+        one.push_back(std::move(item));
+        model_.Append(std::move(one));
+    }
+}
+
+void ListBox::Clear() {
+    pending_.clear();
+    model_.Clear();
+    verticalScrollBar()->setValue(0);  // an emptied list starts again at its first row
+}
+
+int ListBox::Count() const { return model_.rowCount() + static_cast<int>(pending_.size()); }
+
+const std::string& ListBox::Item(int row) const { return model_.Item(row); }
+
+QString ListBox::DisplayText(int row) const { return model_.data(model_.index(row), Qt::DisplayRole).toString(); }
+
+int ListBox::ItemIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void ListBox::SetItemIndex(int row) {
+    selectingFromCode_ = true;
+    if (row < 0 || row >= model_.rowCount()) {
+        clearSelection();
+    } else {
+        const QModelIndex index = model_.index(row);
+        setCurrentIndex(index);
+        scrollTo(index, EnsureVisible);
+    }
+    selectingFromCode_ = false;
+}
+
+// With per-item scrolling the scroll bar counts rows, so its value is the top row.
+int ListBox::TopIndex() const { return model_.rowCount() == 0 ? 0 : verticalScrollBar()->value(); }
+
+void ListBox::SetTopIndex(int row) {
+    if (row == TopIndex()) return;
+    verticalScrollBar()->setValue(row);
+}
+
+void ListBox::SetListFont(const QFont& f) {
+    setFont(f);
+    const auto code = numberwords::DisplayFontOfFace(f.family().toStdString());
+    model_.SetCode(code.value_or(numberwords::DisplayFont::Verdana));
+    model_.SetRowHeight(RowHeight());
+    ApplyIntegralHeight();
+}
+
+int ListBox::RowHeight() const { return QFontMetrics(font()).height(); }
+
+void ListBox::SetListHeight(int height) {
+    requestedHeight_ = height;
+    ApplyIntegralHeight();
+}
+
+void ListBox::SetIntegralHeight(bool on) {
+    integralHeight_ = on;
+    ApplyIntegralHeight();
+}
+
+void ListBox::ApplyIntegralHeight() {
+    if (requestedHeight_ <= 0) return;
+    int height = requestedHeight_;
+    if (integralHeight_) {
+        const int frame = 2 * frameWidth();
+        const int rows = std::max(1, (requestedHeight_ - frame) / RowHeight());
+        height = rows * RowHeight() + frame;
+    }
+    resize(width(), height);
+}
+
+bool ListBox::viewportEvent(QEvent* e) {
+    TMessage m{e->type() == QEvent::Wheel ? WM_MOUSEWHEEL : WM_OTHER, e, viewport()};
+    windowProc_(m);
+    return m.Result;
+}
+
+void ListBox::DefaultWindowProc(TMessage& m) {
+    m.Result = m.Receiver == scrollBar_ ? scrollBar_->DefaultEvent(m.Event) : QListView::viewportEvent(m.Event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy) && OnCopy) {
+        OnCopy();
+        e->accept();
+        return;
+    }
+    QListView::keyPressEvent(e);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,124 @@
+// A standard single-selection list box over Qt's model/view list.
+//
+// Items are single-byte strings, drawn in the code of the list's font: for
+// the display fonts each byte is the letter that font carries there, for any
+// other face the Windows-1252 character. Rows are as high as the font needs;
+// with integral height the list trims itself to whole rows.
+//
+// Every event of the list and of its vertical scroll bar passes through a
+// replaceable window procedure (TMessage); the default procedure is Qt's own
+// handling. BeginUpdate/EndUpdate batch additions without redrawing.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QScrollBar>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "messages.h"
+#include "numberwords/display_code.h"
+
+namespace toolkit {
+
+using WindowProc = std::function<void(TMessage&)>;
+
+class ListBoxModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void Append(std::vector<std::string>&& items);
+    void Clear();
+    const std::string& Item(int row) const { return items_[static_cast<std::size_t>(row)]; }
+    void SetCode(numberwords::DisplayFont code);
+    numberwords::DisplayFont Code() const { return code_; }
+    void SetRowHeight(int height);
+
+private:
+    std::vector<std::string> items_;
+    numberwords::DisplayFont code_ = numberwords::DisplayFont::Verdana;
+    int rowHeight_ = 16;
+};
+
+class ListBox;
+
+// The vertical scroll bar, whose events reach the list's window procedure as WM_VSCROLL.
+class ListScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ListScrollBar(ListBox* owner);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    friend class ListBox;
+    bool DefaultEvent(QEvent* e) { return QScrollBar::event(e); }
+    ListBox* owner_;
+};
+
+class ListBox : public QListView {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent);
+
+    // Items.
+    void BeginUpdate();
+    void EndUpdate();
+    void Add(std::string item);
+    void Clear();
+    int Count() const;
+    const std::string& Item(int row) const;
+    QString DisplayText(int row) const;  // the item as its font shows it
+
+    // Selection and scrolling by row index.
+    int ItemIndex() const;
+    void SetItemIndex(int row);  // from code: scrolls it into view, no OnClick
+    int TopIndex() const;
+    void SetTopIndex(int row);
+
+    // Font and geometry.
+    void SetListFont(const QFont& font);  // face decides the code of the items
+    void SetListHeight(int height);       // trimmed to whole rows when integral
+    void SetIntegralHeight(bool on);
+    int RowHeight() const;
+    void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }  // Qt always paints double-buffered
+    bool DoubleBuffered() const { return doubleBuffered_; }
+
+    // The window procedure.
+    // The default procedure is Qt's own handling of the event.
+    WindowProc GetWindowProc() const { return windowProc_; }
+    void SetWindowProc(WindowProc proc) { windowProc_ = std::move(proc); }
+
+    // Called when the user changes the selection (mouse or keyboard).
+    std::function<void()> OnClick;
+    // Called on Ctrl+C.
+    std::function<void()> OnCopy;
+
+protected:
+    bool viewportEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    friend class ListScrollBar;
+    void DefaultWindowProc(TMessage& m);
+    void ApplyIntegralHeight();
+
+    ListBoxModel model_;
+    ListScrollBar* scrollBar_;
+    WindowProc windowProc_;
+    std::vector<std::string> pending_;
+    int updateDepth_ = 0;
+    int requestedHeight_ = 0;
+    bool integralHeight_ = true;
+    bool doubleBuffered_ = false;
+    bool selectingFromCode_ = false;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,219 @@
+// Low German and Dutch number words.
+//
+// Both put the units before the tens with a joining syllable: "un" in Low
+// German, "en" in Dutch (with a diaeresis on the e, byte EB, behind an "e").
+// Low German writes every number as one word without any blank. Dutch writes
+// "honderd" and "duizend" onto their count with one blank behind each and
+// " miljoen " with a blank on each side, and does not trim, so a result may
+// end with one blank ("eenhonderd ").
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "numberwords/spell.h"
+#include "spell_support.h"
+
+namespace numberwords {
+namespace {
+
+// Collects the bytes of one result on the stack, so that a result costs a
+// single allocation of its exact size. Over the whole 32-bit range, sign
+// included, no Dutch text is longer than 113 bytes and no Low German text
+// longer than 105, well inside the buffer.
+struct WordBuffer {
+    WordBuffer() = default;
+    WordBuffer(const WordBuffer&) = delete;
+    WordBuffer& operator=(const WordBuffer&) = delete;
+
+    void Append(std::string_view word) {
+        std::memcpy(end, word.data(), word.size());
+        end += word.size();
+    }
+    void Append(char c) { *end++ = c; }
+    char Back() const { return end[-1]; }
+    void DropBack() { --end; }
+    std::string Text() const {
+        return std::string(bytes, static_cast<std::size_t>(end - bytes));
+    }
+
+    char bytes[support::kResultReserve];
+    char* end = bytes;
+};
+
+constexpr std::string_view LowGermanUnits[18] = {
+    "",
+    "een",
+    "twee",
+    "dree",
+    "veer",
+    "fief",
+    "s\xF6" "ss",
+    "s\xF6" "ben",
+    "acht",
+    "negen",
+    "teihn",
+    "\xF6" "lben",
+    "tw\xF6" "lf",
+    "d\xF6" "rteihn",
+    "veerteihn",
+    "f\xF6" "ffteihn",
+    "s\xF6" "ssteihn",
+    "s\xF6" "benteihn",
+};
+
+// Entry 1 is read only as the ending of 18 and 19.
+constexpr std::string_view LowGermanTens[10] = {
+    "",
+    "teihn",
+    "twintig",
+    "d\xF6" "rtig",
+    "veertig",
+    "f\xF6" "fftig",
+    "s\xF6" "sstig",
+    "s\xF6" "bentig",
+    "achtig",
+    "negentig",
+};
+
+constexpr std::string_view DutchUnits[15] = {
+    "",
+    "een",
+    "twee",
+    "drie",
+    "vier",
+    "vijf",
+    "zes",
+    "zeven",
+    "acht",
+    "negen",
+    "tien",
+    "elf",
+    "twaalf",
+    "dertien",
+    "veertien",
+};
+
+// Entry 1 is read only as the ending of 15 to 19.
+constexpr std::string_view DutchTens[10] = {
+    "",
+    "tien",
+    "twintig",
+    "dertig",
+    "veertig",
+    "vijftig",
+    "zestig",
+    "zeventig",
+    "tachtig",
+    "negentig",
+};
+
+// Appends the Low German words of n (nothing for 0). Unsigned, so that the
+// magnitude of every 32-bit value fits; counts of a million from 1000 up
+// (n >= 1,000,000,000) take the thousands rule: "eendusendmilljeon".
+void LowGermanCore(std::uint32_t n, WordBuffer& out) {
+    if (n == 0) return;
+    if (n <= 17) {
+        out.Append(LowGermanUnits[n]);
+    } else if (n <= 19) {
+        out.Append(LowGermanUnits[n % 10]);
+        out.Append(LowGermanTens[1]);
+    } else if (n <= 99) {
+        if (n % 10 != 0) {
+            out.Append(LowGermanUnits[n % 10]);
+            out.Append("un");
+        }
+        out.Append(LowGermanTens[n / 10]);
+    } else if (n <= 999) {
+        LowGermanCore(n / 100, out);
+        out.Append("hunnert");
+        LowGermanCore(n % 100, out);
+    } else if (n <= 999'999) {
+        LowGermanCore(n / 1000, out);
+        out.Append("dusend");
+        LowGermanCore(n % 1000, out);
+    } else {
+        const std::uint32_t m = n / 1'000'000;
+        if (m == 1) {
+            out.Append("een");
+        } else {
+            LowGermanCore(m, out);
+        }
+        out.Append("milljeon");
+        LowGermanCore(n % 1'000'000, out);
+    }
+}
+
+// Appends the Dutch words of n (nothing for 0). Counts of a million from 1000
+// up take the thousands rule, so 1,000,000,000 gives "eenduizend  miljoen "
+// (the count's trailing blank stays, as it does for whole hundreds).
+void DutchCore(std::uint32_t n, WordBuffer& out) {
+    if (n == 0) return;
+    if (n <= 14) {
+        out.Append(DutchUnits[n]);
+    } else if (n <= 19) {
+        out.Append(DutchUnits[n % 10]);
+        out.Append(DutchTens[1]);
+    } else if (n <= 99) {
+        if (n % 10 != 0) {
+            const std::string_view w = DutchUnits[n % 10];
+            out.Append(w);
+            // Behind a units word that ends in "e" the joint takes the
+            // diaeresis, byte EB: 22 is "twee" EB "ntwintig".
+            if (w.back() == 'e') {
+                out.Append("\xEBn");
+            } else {
+                out.Append("en");
+            }
+        }
+        out.Append(DutchTens[n / 10]);
+    } else if (n <= 999) {
+        DutchCore(n / 100, out);
+        out.Append("honderd");
+        out.Append(' ');
+        DutchCore(n % 100, out);
+    } else if (n <= 999'999) {
+        // The count is never empty here, so the last byte is the count's own;
+        // exactly one blank of it goes: "eenhonderd" + "duizend".
+        DutchCore(n / 1000, out);
+        if (out.Back() == ' ') out.DropBack();
+        out.Append("duizend");
+        out.Append(' ');
+        DutchCore(n % 1000, out);
+    } else {
+        // The count keeps its trailing blank: "eenhonderd  miljoen ".
+        const std::uint32_t m = n / 1'000'000;
+        if (m == 1) {
+            out.Append("een");
+        } else {
+            DutchCore(m, out);
+        }
+        out.Append(" miljoen ");
+        DutchCore(n % 1'000'000, out);
+    }
+}
+
+}  // namespace
+
+// 0 gives "null"; 1 gives "een", which LowGermanCore(1) also gives, so a
+// negative number is "-" and the core words of its magnitude (INT32_MIN
+// included, via the unsigned magnitude).
+std::string SpellLowGerman(std::int32_t n) {
+    if (n == 0) return "null";
+    if (n == 1) return "een";
+    WordBuffer out;
+    if (n < 0) out.Append(support::kMinusSign);
+    LowGermanCore(support::Magnitude(n), out);
+    return out.Text();
+}
+
+// 0 gives "nul"; a negative number gives "-" and the words of its magnitude.
+std::string SpellDutch(std::int32_t n) {
+    if (n == 0) return "nul";
+    WordBuffer out;
+    if (n < 0) out.Append(support::kMinusSign);
+    DutchCore(support::Magnitude(n), out);
+    return out.Text();
+}
+
+}  // namespace numberwords
