@@ -14,6 +14,7 @@
 
 #include "listing.h"
 #include "numberwords/language_table.h"
+#include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
 #include "toolkit/ticks.h"
 
@@ -200,8 +201,23 @@ void TForm1::FormClose() {
     if (OnFontRelease) OnFontRelease();
 }
 
+// An exception that leaves the activation handler is shown in the default
+// error box. Closing that box activates the window again; that one
+// activation is not taken as a new one, or a failing font check would show
+// its box over and over.
 bool TForm1::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) FormActivate();
+    if (e->type() == QEvent::WindowActivate) {
+        if (skipNextActivation_) {
+            skipNextActivation_ = false;
+        } else {
+            try {
+                FormActivate();
+            } catch (const std::exception& error) {
+                skipNextActivation_ = true;
+                toolkit::ShowException(error, this);
+            }
+        }
+    }
     return QWidget::event(e);
 }
 

@@ -65,4 +65,5 @@ private:
     void CopySelectedRow(const toolkit::ListBox* list);
     QButtonGroup* radioButtons_;
     bool closed_ = false;
+    bool skipNextActivation_ = false;
 };
