@@ -88,6 +88,10 @@ private slots:
                 QVERIFY2(letter != 0, qPrintable(QString("byte %1 of %2").arg(b, 2, 16).arg(face.c_str())));
                 QVERIFY2(raw.supportsCharacter(static_cast<uint>(letter)), qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(letter), 4, 16).arg(face.c_str())));
                 QVERIFY2(raw.supportsCharacter(static_cast<uint>(windows)), qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(windows), 4, 16).arg(face.c_str())));
+                // The byte's own code point draws the very glyph of its letter.
+                const auto glyphs = raw.glyphIndexesForString(QString::fromUcs4(&letter, 1) + QString::fromUcs4(&windows, 1));
+                QCOMPARE(glyphs.size(), 2);
+                QCOMPARE(glyphs[0], glyphs[1]);
             }
         }
     }
