@@ -5,9 +5,9 @@ namespace numberwords {
 const std::array<LanguageEntry, kLanguageCount> LanguageTable = {{
     {"Deutsch", SpellGerman, "Verdana", 10},
     {"D\xE4nisch", SpellDanish, "Verdana", 10},
-    {"Englisch", nullptr /* SpellEnglish: not built yet */, "Verdana", 10},
+    {"Englisch", SpellEnglish, "Verdana", 10},
     {"Esperanto", nullptr /* SpellEsperanto: not built yet */, "Verdana", 10},
-    {"Franz\xF6sisch", nullptr /* SpellFrench: not built yet */, "Verdana", 10},
+    {"Franz\xF6sisch", SpellFrench, "Verdana", 10},
     {"Griechisch", SpellGreek, "NumGreek", 10},
     {"Italienisch", SpellItalian, "Verdana", 10},
     {"Japanisch", SpellJapaneseSigns, "NumJapan", 9},
