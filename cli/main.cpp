@@ -92,11 +92,6 @@ std::optional<std::size_t> TakeLanguage(Arguments& args, int& status) {
         status = UsageError("unknown language " + cli::Quoted(name));
         return std::nullopt;
     }
-    if (numberwords::LanguageTable[*position].Spell == nullptr) {
-        Error("language " + cli::Quoted(name) + " is not yet available");
-        status = kExitUsage;
-        return std::nullopt;
-    }
     return position;
 }
 
@@ -144,10 +139,9 @@ int RunLanguages() {
         const auto& entry = numberwords::LanguageTable[p];
         const std::string caption = numberwords::WordsToUtf8(entry.Caption, numberwords::DisplayFont::Verdana);
         char line[160];
-        std::snprintf(line, sizeof line, "%3zu  %s%*s %-13s %-9s %4d%s\n", p, caption.c_str(),
+        std::snprintf(line, sizeof line, "%3zu  %s%*s %-13s %-9s %4d\n", p, caption.c_str(),
                       static_cast<int>(17 - entry.Caption.size()), "", std::string(numberwords::LanguageCode(p)).c_str(),
-                      std::string(entry.FontName).c_str(), entry.FontSize,
-                      entry.Spell == nullptr ? "  (not yet available)" : "");
+                      std::string(entry.FontName).c_str(), entry.FontSize);
         out.Append(line);
     }
     out.Flush();

@@ -75,20 +75,15 @@ std::string ElapsedCaption(std::uint32_t milliseconds) {
 
 Bounds CorrectBounds(std::string_view fromText, std::string_view toText) {
     Bounds b;
+    // Each text is assigned once: the edit's text or its replacement.
     b.From = EditValue(fromText);
-    b.FromText = fromText;
-    if (!InBounds(b.From)) {
-        b.From = kLowestBound;
-        b.FromText = kLowerReplacement;
-        b.FromChanged = true;
-    }
+    b.FromChanged = !InBounds(b.From);
+    if (b.FromChanged) b.From = kLowestBound;
+    b.FromText = b.FromChanged ? kLowerReplacement : fromText;
     b.To = EditValue(toText);
-    b.ToText = toText;
-    if (!InBounds(b.To)) {
-        b.To = kUpperReplacementValue;
-        b.ToText = kUpperReplacement;
-        b.ToChanged = true;
-    }
+    b.ToChanged = !InBounds(b.To);
+    if (b.ToChanged) b.To = kUpperReplacementValue;
+    b.ToText = b.ToChanged ? kUpperReplacement : toText;
     // From is at most 999,999,999, so the limit fits in 32 bits.
     const std::int32_t lastAllowed = b.From + (kMaxRows - 1);
     if (b.To > lastAllowed) {
@@ -101,7 +96,6 @@ Bounds CorrectBounds(std::string_view fromText, std::string_view toText) {
 
 ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position) {
     const numberwords::LanguageEntry& language = numberwords::LanguageTable.at(position);
-    if (language.Spell == nullptr) throw std::logic_error("language not built yet");
 
     Bounds bounds = CorrectBounds(fromText, toText);
     ListingResult result;

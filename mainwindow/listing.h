@@ -51,7 +51,7 @@ struct Bounds {
 Bounds CorrectBounds(std::string_view fromText, std::string_view toText);
 
 // The whole listing for radio position 0..22. Throws std::out_of_range for
-// another position and std::logic_error for a language not built yet.
+// another position.
 ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position);
 
 // Milliseconds between two readings of a 32-bit millisecond counter; right

@@ -99,6 +99,34 @@ constexpr CodeTable kNumLatin = DisplayTable(kLatinLetters, true);
 constexpr CodeTable kNumGreek = DisplayTable(kGreekLetters, false);
 constexpr CodeTable kNumJapan = DisplayTable(kJapanSigns, false);
 
+// See GlyphChar: a letter that another byte's Windows-1252 character takes
+// in the font is drawn through the byte's own Windows-1252 character.
+constexpr CodeTable GlyphTable(const CodeTable& letters) {
+    CodeTable t = letters;
+    for (unsigned b = 0; b < 256; ++b) {
+        for (unsigned other = 0; other < 256; ++other) {
+            if (other != b && letters[other] != 0 && kVerdana[other] == letters[b]) t[b] = kVerdana[b];
+        }
+    }
+    return t;
+}
+
+constexpr CodeTable kGlyphCyril = GlyphTable(kNumCyril);
+constexpr CodeTable kGlyphLatin = GlyphTable(kNumLatin);
+constexpr CodeTable kGlyphGreek = GlyphTable(kNumGreek);
+constexpr CodeTable kGlyphJapan = GlyphTable(kNumJapan);
+
+const CodeTable& GlyphTableOf(DisplayFont font) {
+    switch (font) {
+        case DisplayFont::NumCyril: return kGlyphCyril;
+        case DisplayFont::NumLatin: return kGlyphLatin;
+        case DisplayFont::NumGreek: return kGlyphGreek;
+        case DisplayFont::NumJapan: return kGlyphJapan;
+        case DisplayFont::Verdana: break;
+    }
+    return kVerdana;
+}
+
 const CodeTable& TableOf(DisplayFont font) {
     switch (font) {
         case DisplayFont::NumCyril: return kNumCyril;
@@ -150,12 +178,26 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-void AppendWordsUtf8(std::string& out, std::string_view words, DisplayFont font) {
-    const CodeTable& table = TableOf(font);
+char32_t GlyphChar(DisplayFont font, unsigned char byte) { return GlyphTableOf(font)[byte]; }
+
+namespace {
+void AppendCodedUtf8(std::string& out, std::string_view words, const CodeTable& table) {
     for (unsigned char byte : words) {
         const char32_t cp = table[byte];
         AppendUtf8(out, cp != 0 ? cp : U'\uFFFD');
     }
+}
+}  // namespace
+
+void AppendWordsUtf8(std::string& out, std::string_view words, DisplayFont font) {
+    AppendCodedUtf8(out, words, TableOf(font));
+}
+
+std::string WordsToGlyphUtf8(std::string_view words, DisplayFont font) {
+    std::string out;
+    out.reserve(words.size() * 2);
+    AppendCodedUtf8(out, words, GlyphTableOf(font));
+    return out;
 }
 
 std::string WordsToUtf8(std::string_view words, DisplayFont font) {

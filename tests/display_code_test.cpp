@@ -49,3 +49,19 @@ TEST(DisplayCode, FaceNamesRoundTrip) {
     }
     EXPECT_FALSE(numberwords::DisplayFontOfFace("Arial").has_value());
 }
+
+// Turkish c with cedilla (NumLatin 0xA6) is U+00E7, where the font draws
+// Polish c with acute (0xE7); the list must draw it through 0xA6 instead.
+TEST(DisplayCode, GlyphCharAvoidsALetterThatAnotherByteTakes) {
+    EXPECT_EQ(numberwords::GlyphChar(DisplayFont::NumLatin, 0xA6), U'\u00A6');
+    EXPECT_EQ(numberwords::GlyphChar(DisplayFont::NumLatin, 0xE7), U'\u0107');
+    EXPECT_EQ(numberwords::WordsToGlyphUtf8("\xFC\xA6", DisplayFont::NumLatin), "\u00FC\u00A6");
+    EXPECT_EQ(WordsToUtf8("\xFC\xA6", DisplayFont::NumLatin), "\u00FC\u00E7");
+    for (DisplayFont font : numberwords::kAllDisplayFonts) {
+        for (unsigned b = 0; b < 256; ++b) {
+            const auto byte = static_cast<unsigned char>(b);
+            if (font == DisplayFont::NumLatin && b == 0xA6) continue;
+            EXPECT_EQ(numberwords::GlyphChar(font, byte), numberwords::DisplayChar(font, byte)) << b;
+        }
+    }
+}

@@ -63,15 +63,15 @@ private slots:
     }
 
     // Every byte that the converters of a display font write, over a range
-    // that reaches each word, has a glyph both at its letter and at its
-    // Windows-1252 character.
+    // that reaches each word, has a glyph at its letter and draws it both at
+    // its Windows-1252 character and at the character the list hands the font.
     void everyWrittenByteHasItsGlyph() {
         std::vector<std::int32_t> numbers;
         for (std::int32_t n = 1; n <= 120'000; ++n) numbers.push_back(n);
         for (std::int32_t n = 1'000'000; n < 999'999'999; n += 9'876'541) numbers.push_back(n);
         for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
             const numberwords::DisplayFont font = numberwords::LanguageFont(p);
-            if (font == numberwords::DisplayFont::Verdana || numberwords::LanguageTable[p].Spell == nullptr) continue;
+            if (font == numberwords::DisplayFont::Verdana) continue;
             std::set<unsigned char> bytes;
             for (std::int32_t n : numbers) {
                 for (unsigned char b : numberwords::LanguageTable[p].Spell(n)) bytes.insert(b);
@@ -88,10 +88,15 @@ private slots:
                 QVERIFY2(letter != 0, qPrintable(QString("byte %1 of %2").arg(b, 2, 16).arg(face.c_str())));
                 QVERIFY2(raw.supportsCharacter(static_cast<uint>(letter)), qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(letter), 4, 16).arg(face.c_str())));
                 QVERIFY2(raw.supportsCharacter(static_cast<uint>(windows)), qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(windows), 4, 16).arg(face.c_str())));
-                // The byte's own code point draws the very glyph of its letter.
-                const auto glyphs = raw.glyphIndexesForString(QString::fromUcs4(&letter, 1) + QString::fromUcs4(&windows, 1));
-                QCOMPARE(glyphs.size(), 2);
-                QCOMPARE(glyphs[0], glyphs[1]);
+                // The byte's own code point and the drawn character give the
+                // very glyph of the letter.
+                const char32_t drawn = numberwords::GlyphChar(font, b);
+                const auto glyphs = raw.glyphIndexesForString(QString::fromUcs4(&letter, 1) +
+                                                              QString::fromUcs4(&windows, 1) +
+                                                              QString::fromUcs4(&drawn, 1));
+                QCOMPARE(glyphs.size(), 3);
+                QCOMPARE(glyphs[1], glyphs[2]);
+                if (drawn == letter) QCOMPARE(glyphs[0], glyphs[1]);
             }
         }
     }

@@ -47,11 +47,10 @@ TEST(LanguageTable, CodesAreDistinct) {
 TEST(LanguageTable, ConvertersKeepNoState) {
     const std::int32_t numbers[] = {1, 21, 101, 999, 1000, 1001, 123456789, 999999999};
     for (const auto& entry : LanguageTable) {
-        if (entry.Spell == nullptr) continue;  // not built yet
         for (std::int32_t n : numbers) {
             const std::string first = entry.Spell(n);
             for (const auto& other : LanguageTable) {
-                if (other.Spell != nullptr) (void)other.Spell(n + 7);
+                (void)other.Spell(n + 7);
             }
             EXPECT_EQ(entry.Spell(n), first) << entry.Caption << " " << n;
             EXPECT_FALSE(first.empty()) << entry.Caption << " " << n;

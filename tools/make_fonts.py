@@ -9,7 +9,7 @@ display-code-table program, so there is one table only.
 
 Each defined byte is mapped twice: at the byte's Windows-1252 character
 (what a single-byte text maps the byte to) and at the real letter, both to
-the letter's glyph.
+the letter's glyph, except where the letter is another byte's character.
 
 Usage: tools/make_fonts.py DISPLAY_CODE_TABLE_PROGRAM [OUT_DIR]
 Needs python3-fonttools. The output is byte-for-byte reproducible.
@@ -95,9 +95,13 @@ def build(face, entries, out_dir):
     missing = [f"U+{letter:04X}" for letter in letters if letter not in glyph_of]
     if missing:
         sys.exit(f"{face}: {source} has no glyph for {' '.join(missing)}")
+    # A byte's own Windows-1252 character always draws the byte's letter; a
+    # real letter that is also another byte's character (NumLatin U+00E7)
+    # therefore yields to that byte, so the letters are mapped first.
     mapping = {}
-    for _, letter, windows in entries:
+    for _, letter, _ in entries:
         mapping[letter] = glyph_of[letter]
+    for _, letter, windows in entries:
         mapping[windows] = glyph_of[letter]
     set_cmap(font, mapping)
     rename(font, face, source_name)

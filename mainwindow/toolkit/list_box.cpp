@@ -17,6 +17,8 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             // Decoded only when a row is drawn, so that filling the list costs no conversion.
+            return QString::fromStdString(numberwords::WordsToGlyphUtf8(Item(index.row()), code_));
+        case kLettersRole:
             return QString::fromStdString(numberwords::WordsToUtf8(Item(index.row()), code_));
         case Qt::SizeHintRole:
             return QSize(1, rowHeight_);
@@ -139,7 +141,7 @@ int ListBox::Count() const { return model_.rowCount() + static_cast<int>(pending
 
 const std::string& ListBox::Item(int row) const { return model_.Item(row); }
 
-QString ListBox::DisplayText(int row) const { return model_.data(model_.index(row), Qt::DisplayRole).toString(); }
+QString ListBox::DisplayText(int row) const { return model_.data(model_.index(row), ListBoxModel::kLettersRole).toString(); }
 
 int ListBox::ItemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();

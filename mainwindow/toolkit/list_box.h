@@ -30,6 +30,10 @@ class ListBoxModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // Qt::DisplayRole gives the characters that make the list's font draw the
+    // item (see numberwords::GlyphChar); this role gives its real letters.
+    static constexpr int kLettersRole = Qt::UserRole;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -75,7 +79,7 @@ public:
     void Clear();
     int Count() const;
     const std::string& Item(int row) const;
-    QString DisplayText(int row) const;  // the item as its font shows it
+    QString DisplayText(int row) const;  // the item's letters as its font shows them
 
     // Selection and scrolling by row index.
     int ItemIndex() const;

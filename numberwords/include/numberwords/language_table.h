@@ -12,7 +12,7 @@ namespace numberwords {
 
 struct LanguageEntry {
     std::string_view Caption;   // Windows-1252 text of the radio item
-    SpellProc Spell;            // null while the language is not built yet
+    SpellProc Spell;
     std::string_view FontName;  // face of the words list
     int FontSize;               // points
 };
