@@ -1,0 +1,182 @@
+// zifferlinge_bench: the converters of the language table, ICU's rule-based
+// spellout on the same numbers, and ListRange, timed with Google Benchmark.
+//
+// Every position of the language table is covered.
+#include <benchmark/benchmark.h>
+
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "listing.h"
+#include "numberwords/language_table.h"
+
+namespace {
+
+constexpr std::int32_t kRangeCount = 25'000;
+constexpr std::int32_t kSampleCount = 25'000;
+constexpr std::uint32_t kSampleSeed = 0x5A1F'F3E1u;
+
+// The languages for which ICU has spellout rules, by the code our language
+// table uses for them. Japanese in transcription has no ICU counterpart, so
+// ICU's "ja" stands beside the numeral signs (position 7, code "ja").
+constexpr std::array<std::string_view, 16> kIcuLocales = {
+    "de", "da", "en", "eo", "fr", "el", "it", "ja", "nl", "pl", "ru", "sv", "es", "cs", "tr", "hu"};
+
+std::vector<std::int32_t> RangeNumbers() {
+    std::vector<std::int32_t> numbers(kRangeCount);
+    for (std::int32_t i = 0; i < kRangeCount; ++i) numbers[static_cast<std::size_t>(i)] = i + 1;
+    return numbers;
+}
+
+// Uniform in 1..999,999,999. mt19937's sequence is fixed by the standard and
+// the mapping is spelled out here (not uniform_int_distribution, whose
+// algorithm differs between libraries), so every build gets the same numbers.
+std::vector<std::int32_t> RandomNumbers() {
+    std::mt19937 generator(kSampleSeed);
+    std::vector<std::int32_t> numbers(kSampleCount);
+    for (auto& n : numbers) {
+        const std::uint64_t r = generator();
+        n = 1 + static_cast<std::int32_t>((r * 999'999'999u) >> 32);
+    }
+    return numbers;
+}
+
+const std::vector<std::int32_t>& NumberSet(bool random) {
+    static const std::vector<std::int32_t> range = RangeNumbers();
+    static const std::vector<std::int32_t> sample = RandomNumbers();
+    return random ? sample : range;
+}
+
+const char* SetName(bool random) { return random ? "random" : "range"; }
+
+void Finish(benchmark::State& state, std::size_t count, std::int64_t bytes) {
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+    state.SetBytesProcessed(bytes);
+    state.counters["time_per_number"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(count),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void SpellNumbers(benchmark::State& state, numberwords::SpellProc spell, bool random) {
+    const std::vector<std::int32_t>& numbers = NumberSet(random);
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::int32_t n : numbers) {
+            std::string words = spell(n);
+            bytes += static_cast<std::int64_t>(words.size());
+            benchmark::DoNotOptimize(words.data());
+        }
+    }
+    Finish(state, numbers.size(), bytes);
+}
+
+// As a C++ user of ICU would spell many numbers: one formatter, built once,
+// and for each number its text as a new UTF-8 string, like our converters
+// return a new string. The UnicodeString is reused, which only helps ICU.
+void IcuSpellNumbers(benchmark::State& state, std::string locale, bool random) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RuleBasedNumberFormat formatter(icu::URBNF_SPELLOUT, icu::Locale(locale.c_str()), status);
+    if (U_FAILURE(status)) {
+        state.SkipWithError(u_errorName(status));
+        return;
+    }
+    const std::vector<std::int32_t>& numbers = NumberSet(random);
+    icu::UnicodeString text;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::int32_t n : numbers) {
+            text.remove();
+            formatter.format(n, text);
+            std::string utf8;
+            text.toUTF8String(utf8);
+            bytes += static_cast<std::int64_t>(utf8.size());
+            benchmark::DoNotOptimize(utf8.data());
+        }
+    }
+    Finish(state, numbers.size(), bytes);
+}
+
+void ListRangeRows(benchmark::State& state, std::size_t position) {
+    const std::string to = std::to_string(listing::kMaxRows);
+    for (auto _ : state) {
+        listing::ListingResult result = listing::ListRange("1", to, position);
+        benchmark::DoNotOptimize(result.Rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * listing::kMaxRows);
+    state.counters["time_per_row"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * listing::kMaxRows,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Shows which rules ICU really uses for a code: a locale without its own
+// spellout rules would fall back to the root rules and compare nothing.
+void ReportIcuLocale(std::string_view code) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string name(code);
+    icu::RuleBasedNumberFormat formatter(icu::URBNF_SPELLOUT, icu::Locale(name.c_str()), status);
+    if (U_FAILURE(status)) {
+        std::fprintf(stderr, "note: ICU %s: %s\n", name.c_str(), u_errorName(status));
+        return;
+    }
+    icu::UnicodeString text;
+    formatter.format(static_cast<std::int32_t>(123'456'789), text);
+    std::string utf8;
+    text.toUTF8String(utf8);
+    const char* actual = formatter.getLocale(ULOC_ACTUAL_LOCALE, status).getName();
+    std::fprintf(stderr, "note: ICU %s (rules of \"%s\"): 123456789 = %s\n", name.c_str(), actual, utf8.c_str());
+}
+
+int IcuPosition(std::string_view code) {
+    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+        if (numberwords::LanguageCode(p) == code) return static_cast<int>(p);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    // Ours and ICU's for one language side by side, so that both are timed
+    // in the same stretch of a busy machine.
+    for (const std::string_view code : kIcuLocales) {
+        ReportIcuLocale(code);
+        if (IcuPosition(code) < 0) {
+            std::fprintf(stderr, "note: ICU %.*s has no position\n", static_cast<int>(code.size()), code.data());
+        }
+    }
+    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+        const numberwords::LanguageEntry& language = numberwords::LanguageTable[p];
+        const std::string code(numberwords::LanguageCode(p));
+        const bool icu = std::find(kIcuLocales.begin(), kIcuLocales.end(), code) != kIcuLocales.end();
+        for (const bool random : {false, true}) {
+            const std::string suffix = code + "/" + SetName(random);
+            benchmark::RegisterBenchmark(("Spell/" + suffix).c_str(), SpellNumbers, language.Spell, random);
+            if (icu) benchmark::RegisterBenchmark(("ICU/" + suffix).c_str(), IcuSpellNumbers, code, random);
+        }
+    }
+
+    // German (the default position) and a few whose words are built differently:
+    // long Latin-script words, display-font bytes, Slavic inflection.
+    for (const std::size_t p : {0u, 2u, 7u, 13u, 17u}) {
+        const std::string code(numberwords::LanguageCode(p));
+        benchmark::RegisterBenchmark(("ListRange/" + code + "/25000").c_str(), ListRangeRows, p);
+    }
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

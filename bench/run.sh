@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the benchmarks, runs them all and prints the summary.
+#   bench/run.sh                  build in build-bench
+#   BUILD_DIR=dir bench/run.sh    build in dir
+# The JSON results land in $BUILD_DIR/bench-results/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_DIR=${BUILD_DIR:-build-bench}
+REPETITIONS=${REPETITIONS:-3}
+RESULTS="$BUILD_DIR/bench-results"
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIFFERLINGE_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$BUILD_DIR" --target zifferlinge_bench window_bench
+mkdir -p "$RESULTS"
+
+# Medians of a few repetitions, run in shuffled order, so that a busy spell
+# of the machine does not land on one language or one side of a comparison.
+common=(--benchmark_repetitions="$REPETITIONS" --benchmark_enable_random_interleaving=true
+        --benchmark_report_aggregates_only=true --benchmark_min_time=0.1 --benchmark_out_format=json)
+# Qt's note about a missing XDG_RUNTIME_DIR, once per window, says nothing here.
+quiet_qt() { "$@" 2> >(grep -v '^QStandardPaths: XDG_RUNTIME_DIR' >&2); }
+
+echo "load before: $(uptime)"
+"$BUILD_DIR/bin/zifferlinge_bench" "${common[@]}" --benchmark_out="$RESULTS/converters.json"
+quiet_qt "$BUILD_DIR/bin/window_bench" "${common[@]}" --benchmark_out="$RESULTS/window.json"
+echo
+echo "Resident memory of the window, 1 row listed against 25,000 rows:"
+quiet_qt "$BUILD_DIR/bin/window_bench" --memory --memory_out="$RESULTS/memory.json"
+echo "load after: $(uptime)"
+
+/usr/bin/python3 bench/summary.py "$RESULTS/converters.json" "$RESULTS/window.json" "$RESULTS/memory.json" \
+    | tee "$RESULTS/summary.txt"

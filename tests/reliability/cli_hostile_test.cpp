@@ -1,0 +1,248 @@
+// The command-line tool under bad input and a bad output: every valid line is
+// still answered, every bad one reported with its line, the exit status says
+// what happened, and a closed or full output ends the tool without a crash.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "numberwords/display_code.h"
+#include "numberwords/language_table.h"
+
+namespace {
+
+enum class Output { File, DevFull, Closed, PipeClosedAfterFirstLine };
+
+struct CliOutcome {
+    std::string out, err;
+    bool exited = false;
+    int status = -1;  // the exit status, or the signal that ended the tool
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TempDir {
+public:
+    TempDir() {
+        char name[] = "/tmp/zifferlinge-cli-hostile-XXXXXX";
+        if (mkdtemp(name) != nullptr) path_ = name;
+    }
+    ~TempDir() {
+        for (const char* f : {"/in", "/out", "/err"}) std::remove((path_ + f).c_str());
+        rmdir(path_.c_str());
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Runs the tool with `args`; stdin is `input`, or the file `stdinPath` when given.
+CliOutcome RunCli(const std::vector<std::string>& args, const std::string& input = "", Output output = Output::File,
+           bool ignoreSigpipe = false, const char* stdinPath = nullptr) {
+    TempDir dir;
+    const std::string base = dir.Path();
+    std::ofstream(base + "/in", std::ios::binary) << input;
+    int pipeFds[2] = {-1, -1};
+    if (output == Output::PipeClosedAfterFirstLine && pipe(pipeFds) != 0) return {};
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGPIPE, ignoreSigpipe ? SIG_IGN : SIG_DFL);
+        const int in = open(stdinPath ? stdinPath : (base + "/in").c_str(), O_RDONLY);
+        const int err = open((base + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(in, 0);
+        dup2(err, 2);
+        switch (output) {
+            case Output::File: dup2(open((base + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1); break;
+            case Output::DevFull: dup2(open("/dev/full", O_WRONLY), 1); break;
+            case Output::Closed: close(1); break;
+            case Output::PipeClosedAfterFirstLine:
+                dup2(pipeFds[1], 1);
+                close(pipeFds[0]);
+                close(pipeFds[1]);
+                break;
+        }
+        std::vector<char*> argv{const_cast<char*>(ZIFFERLINGE_CLI)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ZIFFERLINGE_CLI, argv.data());
+        _exit(127);
+    }
+    CliOutcome r;
+    if (output == Output::PipeClosedAfterFirstLine) {
+        // Read as "| head -1" does: up to the first line end, then close.
+        close(pipeFds[1]);
+        char c = 0;
+        while (read(pipeFds[0], &c, 1) == 1) {
+            r.out += c;
+            if (c == '\n') break;
+        }
+        close(pipeFds[0]);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    r.exited = WIFEXITED(wstatus);
+    r.status = r.exited ? WEXITSTATUS(wstatus) : WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : -1;
+    if (output == Output::File) r.out = ReadAll(base + "/out");
+    r.err = ReadAll(base + "/err");
+    return r;
+}
+
+std::string Row(std::int32_t n) {
+    return std::to_string(n) + "\t" + numberwords::WordsToUtf8(numberwords::SpellGerman(n), numberwords::DisplayFont::Verdana) +
+           "\n";
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(CliHostile, BadLinesAreReportedAndTheOthersAnswered) {
+    struct Line {
+        std::string text;
+        std::optional<std::int32_t> value;  // nullopt: reported as invalid
+    };
+    const std::vector<Line> lines = {
+        {"-2147483648", INT32_MIN},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"0x10", std::nullopt},
+        {"$10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"1.0", std::nullopt},
+        {"\xEF\xBC\x91", std::nullopt},  // fullwidth one
+        {"\xFF\xFE", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {" ", std::nullopt},
+        {"\t7\t", 7},
+        {std::string(1 << 20, '0') + "42", 42},
+        {std::string(1 << 20, ' ') + "43", 43},
+        {std::string(1 << 20, 'x'), std::nullopt},
+        {std::string("\0\0\0", 3), std::nullopt},
+        {"\r", std::nullopt},  // a CRLF line end of an empty line
+        {"44", 44},
+    };
+    std::string input, expected;
+    for (const Line& l : lines) {
+        input += l.text + "\n";
+        if (l.value) expected += Row(*l.value);
+    }
+    input += std::string(1 << 20, '0') + "45";  // a last line without a line end
+    expected += Row(45);
+
+    const CliOutcome r = RunCli({"spell", "de"}, input);
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, expected);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string tag = "line " + std::to_string(i + 1) + ": ";
+        EXPECT_EQ(Contains(r.err, tag), !lines[i].value.has_value()) << tag;
+    }
+    EXPECT_LT(r.err.size(), 200 * lines.size()) << "a megabyte line is cut in its message";
+}
+
+TEST(CliHostile, EmptyInputAndBlankLines) {
+    CliOutcome r = RunCli({"spell", "de"}, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+
+    r = RunCli({"spell", "de"}, "\n\n\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    for (int line = 1; line <= 3; ++line) EXPECT_TRUE(Contains(r.err, "line " + std::to_string(line) + ": empty line"));
+}
+
+TEST(CliHostile, ArgumentsOutOfTheRange) {
+    const CliOutcome r = RunCli({"spell", "de", "1", "-2147483649", "2147483648", "", "99999999999", "2"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, Row(1) + Row(2));
+    for (const char* bad : {"\"-2147483649\"", "\"2147483648\"", "\"\"", "\"99999999999\""}) {
+        EXPECT_TRUE(Contains(r.err, bad)) << bad;
+    }
+}
+
+TEST(CliHostile, BadRangeOptionsAreUsageErrors) {
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"2147483648", "1"}, {"1", "-2147483649"}, {"", "5"}, {std::string(1 << 16, '9'), "1"}}) {
+        const CliOutcome r = RunCli({"spell", "de", "--from", from, "--to", to});
+        EXPECT_EQ(r.status, 2) << from << " " << to;
+        EXPECT_EQ(r.out, "");
+        EXPECT_LT(r.err.size(), 2000u);
+    }
+}
+
+TEST(CliHostile, LanguageNamesThatAreNotUtf8) {
+    for (const std::string& name : {std::string("\xC3"), std::string("D\xE4nisch"), std::string("\xC0\xAF"),
+                                    std::string("\xED\xA0\x80"), std::string(100'000, '\xFF')}) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{"spell", name, "1"},
+                                                     std::vector<std::string>{"list", name, "1", "2"}}) {
+            const CliOutcome r = RunCli(args);
+            EXPECT_EQ(r.status, 2) << args[0] << " with a name of " << name.size() << " bytes";
+            EXPECT_EQ(r.out, "");
+            EXPECT_TRUE(Contains(r.err, "unknown language"));
+            EXPECT_LT(r.err.size(), 3000u) << "the name is cut in the message";
+        }
+    }
+}
+
+// 100,000 bytes each: Linux refuses a single argument of 128 KiB or more.
+TEST(CliHostile, HugeBoundsOfAListing) {
+    const CliOutcome r = RunCli({"list", "de", std::string(100'000, 'z'), std::string(100'000, '9')});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 25'000);
+    EXPECT_TRUE(Contains(r.err, "replaced by \"1\""));
+    EXPECT_TRUE(Contains(r.err, "replaced by \"25000\""));
+    EXPECT_LT(r.err.size(), 1000u);
+}
+
+TEST(CliHostile, UnreadableInput) {
+    const CliOutcome r = RunCli({"spell", "de"}, "", Output::File, false, "/");  // a directory
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Contains(r.err, "cannot read standard input")) << r.err;
+}
+
+TEST(CliHostile, OutputThatCannotBeWritten) {
+    std::string million;
+    for (int n = 1; n <= 1'000'000; ++n) million += std::to_string(n) + "\n";
+    const std::vector<std::vector<std::string>> calls = {{"spell", "de", "--from", "1", "--to", "1000000"},
+                                                         {"spell", "de"},
+                                                         {"list", "de", "1", "25000"}};
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.size() == 2 ? "numbers on standard input" : call[0] + " " + call.back());
+        for (Output output : {Output::DevFull, Output::Closed, Output::PipeClosedAfterFirstLine}) {
+            for (bool ignoreSigpipe : {false, true}) {
+                const CliOutcome r = RunCli(call, million, output, ignoreSigpipe);
+                if (output == Output::PipeClosedAfterFirstLine) {
+                    EXPECT_EQ(r.out, Row(1));
+                }
+                if (output == Output::PipeClosedAfterFirstLine && !ignoreSigpipe) {
+                    // As with "seq | head -1": the broken pipe ends the tool, or it notices the failed write.
+                    EXPECT_TRUE((!r.exited && r.status == SIGPIPE) || (r.exited && r.status == 1)) << r.status;
+                } else {
+                    EXPECT_TRUE(r.exited) << "ended by signal " << r.status;
+                    EXPECT_EQ(r.status, 1);
+                    EXPECT_TRUE(Contains(r.err, "cannot write the output")) << r.err;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

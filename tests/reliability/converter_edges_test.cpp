@@ -1,0 +1,75 @@
+// Every converter on the edges of the signed 32-bit range and on a random
+// sample of it: no crash (this test also runs under the sanitizers), the same
+// text for the same number whatever ran before, and only bytes that the
+// position's display code defines. Inside 1..999,999,999 the text also keeps
+// the language's rules.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "numberwords/language_table.h"
+#include "word_rules.h"
+
+namespace {
+
+std::vector<std::int32_t> Values() {
+    std::vector<std::int32_t> v = {INT_MIN, INT_MIN + 1, -1'000'000'000, -1, 0, 1, 999'999'999, 1'000'000'000,
+                                   INT_MAX - 1, INT_MAX};
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
+    for (int i = 0; i < 100'000; ++i) v.push_back(any(random));
+    return v;
+}
+
+const std::vector<std::int32_t>& TheValues() {
+    static const std::vector<std::int32_t> values = Values();
+    return values;
+}
+
+class ConverterEdges : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ConverterEdges, SameDefinedTextEveryTime) {
+    const std::size_t position = GetParam();
+    const numberwords::SpellProc spell = numberwords::LanguageTable[position].Spell;
+
+    const std::vector<std::int32_t>& values = TheValues();
+    std::vector<std::string> first;
+    first.reserve(values.size());
+    for (std::int32_t n : values) first.push_back(spell(n));
+
+    std::ostringstream faults;
+    int shown = 0;
+    const auto report = [&](std::int32_t n, const std::string& what) {
+        if (shown++ < 5) faults << "  " << n << ": " << what << "\n";
+    };
+    // Second round backwards, with other converters called in between.
+    for (std::size_t i = values.size(); i-- > 0;) {
+        const std::int32_t n = values[i];
+        const numberwords::SpellProc other = numberwords::LanguageTable[i % numberwords::kLanguageCount].Spell;
+        other(values[(i * 7919) % values.size()]);
+        const std::string again = spell(n);
+        if (again != first[i]) report(n, "\"" + first[i] + "\" then \"" + again + "\"");
+        if (!wordrules::AllBytesDefined(position, first[i])) report(n, "undefined byte in \"" + first[i] + "\"");
+        if (n >= 1 && n <= 999'999'999) {
+            if (const unsigned f = wordrules::Check(position, static_cast<std::uint32_t>(n), first[i]); f != 0) {
+                report(n, "rule faults " + std::to_string(f) + " in \"" + first[i] + "\"");
+            }
+        }
+    }
+    EXPECT_EQ(shown, 0) << numberwords::LanguageCode(position) << ":\n" << faults.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPositions, ConverterEdges, ::testing::Range<std::size_t>(0, numberwords::kLanguageCount),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             std::string name = std::to_string(info.param) + "_";
+                             for (char c : numberwords::LanguageCode(info.param)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+}  // namespace
