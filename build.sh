@@ -2,6 +2,8 @@
 # One entry point for setting up, building, running and testing.
 #   ./build.sh run     install what is missing, build, start the window
 #   ./build.sh test    install what is missing, build, run every test
+#   ./build.sh sanitize  install what is missing, build with AddressSanitizer
+#                        and UBSan (build-asan/), run every test under them
 #   ./build.sh bench   install what is missing, build, run the benchmarks
 # Programs land in build/bin/.
 set -euo pipefail
@@ -44,8 +46,18 @@ case "$command" in
         build
         ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
         ;;
+    sanitize)
+        install_missing_packages
+        cmake --preset asan
+        cmake --build --preset asan
+        ctest --preset asan -j "$(nproc)"
+        ;;
+    bench)
+        install_missing_packages
+        exec bench/run.sh
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|sanitize|bench" >&2
         exit 2
         ;;
 esac

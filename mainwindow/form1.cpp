@@ -132,6 +132,14 @@ void TForm1::FormCreate() {
     ListBox2->SetWindowProc([this](toolkit::TMessage& m) { MyNewWndProc2(m); });
 }
 
+// The lists outlive this class's part of the form (QWidget destroys its
+// children later) and still see events then, so they get their own window
+// procedures back first.
+TForm1::~TForm1() {
+    if (MyOldWndProc) ListBox1->SetWindowProc(MyOldWndProc);
+    if (MyOldWndProc2) ListBox2->SetWindowProc(MyOldWndProc2);
+}
+
 // The list handles the message completely first; then the other list
 // follows to the same top row. Setting the top row sends the other list no
 // scroll message, so nothing echoes back.
