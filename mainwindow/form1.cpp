@@ -182,15 +182,16 @@ void TForm1::Button1Click() {
     ListBox1->Clear();
     ListBox2->Clear();
 
-    listing::ListingResult result =
-        listing::ListRange(Edit1->text().toStdString(), Edit2->text().toStdString(), position);
-    if (result.FromChanged) Edit1->setText(QString::fromStdString(result.FromText));
-    if (result.ToChanged) Edit2->setText(QString::fromStdString(result.ToText));
+    // The bounds as the listing corrects them; the rows then go straight
+    // into the lists, so that no row is held twice.
+    const listing::Bounds bounds = listing::CorrectBounds(Edit1->text().toStdString(), Edit2->text().toStdString());
+    if (bounds.FromChanged) Edit1->setText(QString::fromStdString(bounds.FromText));
+    if (bounds.ToChanged) Edit2->setText(QString::fromStdString(bounds.ToText));
 
-    for (listing::ListingRow& row : result.Rows) {
-        ListBox2->Add(std::move(row.Numeral));
-        ListBox1->Add(std::move(row.Words));
-    }
+    listing::ForEachRow(bounds, position, [this](std::string_view numeral, std::string_view words) {
+        ListBox2->Add(numeral);
+        ListBox1->Add(words);
+    });
 
     ListBox1->EndUpdate();
     ListBox2->EndUpdate();

@@ -2,11 +2,14 @@
 // correcting the two bound texts, cutting the range, and converting each row.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "numberwords/language_table.h"
 
 namespace listing {
 
@@ -54,6 +57,14 @@ Bounds CorrectBounds(std::string_view fromText, std::string_view toText);
 // another position.
 ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position);
 
+// The rows of corrected bounds one by one, in ascending order, as
+// sink(numeral, words) with both texts valid only during the call: the
+// listing without holding all rows at once. The first row is always given,
+// so a lower bound above the upper gives one row. Throws std::out_of_range
+// for a position outside 0..22.
+template <typename Sink>
+void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink);
+
 // Milliseconds between two readings of a 32-bit millisecond counter; right
 // across a wrap of the counter.
 constexpr std::uint32_t ElapsedMilliseconds(std::uint32_t start, std::uint32_t end) {
@@ -65,5 +76,18 @@ std::string ElapsedCaption(std::uint32_t milliseconds);
 
 // Decimal text of a number as the numerals list shows it.
 std::string Numeral(std::int32_t n);
+
+template <typename Sink>
+void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink) {
+    const numberwords::SpellProc spell = numberwords::LanguageTable.at(position).Spell;
+    const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
+    char numeral[12];
+    for (std::int32_t n = bounds.From;; ++n) {
+        const char* end = std::to_chars(numeral, numeral + sizeof numeral, n).ptr;
+        const std::string words = spell(n);
+        sink(std::string_view(numeral, static_cast<std::size_t>(end - numeral)), words);
+        if (n >= last) break;
+    }
+}
 
 }  // namespace listing

@@ -103,3 +103,23 @@ TEST(Numeral, DecimalWithoutGrouping) {
     EXPECT_EQ(listing::Numeral(999999999), "999999999");
     EXPECT_EQ(listing::Numeral(INT_MIN), "-2147483648");
 }
+
+// The row-by-row form gives exactly the rows of the whole listing.
+TEST(ForEachRow, SameRowsAsTheWholeListing) {
+    const std::vector<std::pair<std::string, std::string>> bounds = {
+        {"1", "200"}, {"500", "200"}, {"999999990", "999999999"}, {"100", "200000"}};
+    for (const auto& [from, to] : bounds) {
+        const listing::ListingResult whole = ListRange(from, to, 13);
+        std::vector<listing::ListingRow> rows;
+        listing::ForEachRow(listing::CorrectBounds(from, to), 13, [&](std::string_view numeral, std::string_view words) {
+            rows.push_back({std::string(numeral), std::string(words)});
+        });
+        ASSERT_EQ(rows.size(), whole.Rows.size()) << from << ".." << to;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].Numeral, whole.Rows[i].Numeral);
+            EXPECT_EQ(rows[i].Words, whole.Rows[i].Words);
+        }
+    }
+    EXPECT_THROW(listing::ForEachRow(listing::CorrectBounds("1", "2"), 23, [](std::string_view, std::string_view) {}),
+                 std::out_of_range);
+}

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(form->ListBox2->DisplayText(0), QString("1"));
         QCOMPARE(form->ListBox1->DisplayText(0), QString("eins"));
         QCOMPARE(form->ListBox1->DisplayText(29), QString::fromUtf8("drei\u00DFig"));
-        QCOMPARE(form->ListBox1->Item(199), numberwords::SpellGerman(200));
+        QCOMPARE(std::string(form->ListBox1->Item(199)), numberwords::SpellGerman(200));
         QVERIFY(QRegularExpression("^\\d+ ms$").match(form->Label4->text()).hasMatch());
 
         for (QLineEdit* edit : {form->Edit1, form->Edit2}) {

@@ -9,11 +9,11 @@ namespace toolkit {
 // ---- model ---------------------------------------------------------------
 
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    return parent.isValid() ? 0 : announced_;
 }
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(items_.size())) return {};
+    if (!index.isValid() || index.row() >= announced_) return {};
     switch (role) {
         case Qt::DisplayRole:
             // Decoded only when a row is drawn, so that filling the list costs no conversion.
@@ -27,34 +27,42 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-void ListBoxModel::Append(std::vector<std::string>&& items) {
-    if (items.empty()) return;
-    const int first = static_cast<int>(items_.size());
-    beginInsertRows({}, first, first + static_cast<int>(items.size()) - 1);
-    if (items_.empty()) {
-        items_ = std::move(items);
-    } else {
-        items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    }
+void ListBoxModel::Store(std::string_view item) {
+    bytes_.append(item);
+    ends_.push_back(bytes_.size());
+}
+
+void ListBoxModel::Announce() {
+    if (announced_ == Stored()) return;
+    beginInsertRows({}, announced_, Stored() - 1);
+    announced_ = Stored();
     endInsertRows();
+}
+
+std::string_view ListBoxModel::Item(int row) const {
+    const auto i = static_cast<std::size_t>(row);
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(bytes_).substr(begin, ends_[i] - begin);
 }
 
 void ListBoxModel::Clear() {
     beginResetModel();
-    items_.clear();
+    bytes_.clear();
+    ends_.clear();
+    announced_ = 0;
     endResetModel();
 }
 
 void ListBoxModel::SetCode(numberwords::DisplayFont code) {
     if (code_ == code) return;
     code_ = code;
-    if (!items_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
+    if (announced_ > 0) emit dataChanged(index(0), index(announced_ - 1), {Qt::DisplayRole, kLettersRole});
 }
 
 void ListBoxModel::SetRowHeight(int height) {
     if (rowHeight_ == height) return;
     rowHeight_ = height;
-    if (!items_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::SizeHintRole});
+    if (announced_ > 0) emit dataChanged(index(0), index(announced_ - 1), {Qt::SizeHintRole});
 }
 
 // ---- scroll bar ----------------------------------------------------------
@@ -116,30 +124,23 @@ void ListBox::BeginUpdate() {
 
 void ListBox::EndUpdate() {
     if (updateDepth_ == 0 || --updateDepth_ > 0) return;
-    model_.Append(std::move(pending_));
-    pending_.clear();
+    model_.Announce();
     setUpdatesEnabled(true);
 }
 
-void ListBox::Add(std::string item) {
-    if (updateDepth_ > 0) {
-        pending_.push_back(std::move(item));
-    } else {
-        std::vector<std::string> one;
-        one.push_back(std::move(item));
-        model_.Append(std::move(one));
-    }
+void ListBox::Add(std::string_view item) {
+    model_.Store(item);
+    if (updateDepth_ == 0) model_.Announce();
 }
 
 void ListBox::Clear() {
-    pending_.clear();
     model_.Clear();
     verticalScrollBar()->setValue(0);  // an emptied list starts again at its first row
 }
 
-int ListBox::Count() const { return model_.rowCount() + static_cast<int>(pending_.size()); }
+int ListBox::Count() const { return model_.Stored(); }
 
-const std::string& ListBox::Item(int row) const { return model_.Item(row); }
+std::string_view ListBox::Item(int row) const { return model_.Item(row); }
 
 QString ListBox::DisplayText(int row) const { return model_.data(model_.index(row), ListBoxModel::kLettersRole).toString(); }
 

@@ -37,15 +37,23 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    void Append(std::vector<std::string>&& items);
+    // Items are stored first and shown to the view when announced, so that a
+    // whole listing reaches the view as one insertion.
+    void Store(std::string_view item);
+    void Announce();
+    int Stored() const { return static_cast<int>(ends_.size()); }
     void Clear();
-    const std::string& Item(int row) const { return items_[static_cast<std::size_t>(row)]; }
+    std::string_view Item(int row) const;
     void SetCode(numberwords::DisplayFont code);
     numberwords::DisplayFont Code() const { return code_; }
     void SetRowHeight(int height);
 
 private:
-    std::vector<std::string> items_;
+    // All items' bytes in one block, item i ending at ends_[i]: a listing
+    // costs no allocation per row, and clearing keeps the block for the next.
+    std::string bytes_;
+    std::vector<std::size_t> ends_;
+    int announced_ = 0;
     numberwords::DisplayFont code_ = numberwords::DisplayFont::Verdana;
     int rowHeight_ = 16;
 };
@@ -75,10 +83,10 @@ public:
     // Items.
     void BeginUpdate();
     void EndUpdate();
-    void Add(std::string item);
+    void Add(std::string_view item);
     void Clear();
     int Count() const;
-    const std::string& Item(int row) const;
+    std::string_view Item(int row) const;
     QString DisplayText(int row) const;  // the item's letters as its font shows them
 
     // Selection and scrolling by row index.
@@ -117,7 +125,6 @@ private:
     ListBoxModel model_;
     ListScrollBar* scrollBar_;
     WindowProc windowProc_;
-    std::vector<std::string> pending_;
     int updateDepth_ = 0;
     int requestedHeight_ = 0;
     bool integralHeight_ = true;
