@@ -8,39 +8,19 @@
 // remainder leaves the trailing blank of the word before it ("entusind ",
 // "ett tusen ").
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "numberwords/spell.h"
 #include "spell_support.h"
+#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
 
-// Collects the bytes of one result on the stack, so that a result costs a
-// single allocation of its exact size. Over the whole 32-bit range, sign
-// included, no Danish text is longer than 111 bytes and no Swedish text
-// longer than 89, well inside the buffer.
-struct WordBuffer {
-    WordBuffer() = default;
-    WordBuffer(const WordBuffer&) = delete;
-    WordBuffer& operator=(const WordBuffer&) = delete;
-
-    void Append(std::string_view word) {
-        std::memcpy(end, word.data(), word.size());
-        end += word.size();
-    }
-    void Append(char c) { *end++ = c; }
-    char Back() const { return end[-1]; }
-    void DropBack() { --end; }
-    std::string Text() const {
-        return std::string(bytes, static_cast<std::size_t>(end - bytes));
-    }
-
-    char bytes[support::kResultReserve];
-    char* end = bytes;
-};
+// Over the whole 32-bit range, sign included, no Danish text is longer than
+// 111 bytes and no Swedish text longer than 89, well inside the buffer.
+using support::WordBuffer;
 
 constexpr std::string_view DanishUnits[20] = {
     "",

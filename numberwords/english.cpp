@@ -2,13 +2,14 @@
 // after a scale word ("one million, two hundred and thirty four thousand, ...").
 // Tens and units are joined by a blank, never by a hyphen. The spellings
 // "eightteen" and "fourty" are this program's own and are kept.
-#include <array>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "numberwords/spell.h"
 #include "spell_support.h"
+#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
@@ -55,31 +56,15 @@ constexpr std::string_view EnglishTens[10] = {
     "ninety",
 };
 
-// A word or literal held in a fixed 16 bytes, so that appending it is one
-// fixed-size copy with no branch on its length; made at compile time.
-struct Piece {
-    char bytes[16];
-    std::size_t size;
-};
+// Every word and literal fits in 16 bytes; appending one is a fixed-size
+// copy with no branch on its length.
+constexpr std::size_t kPieceRoom = 16;
+using Piece = support::PaddedWord<kPieceRoom>;
+constexpr auto MakePiece = support::MakePaddedWord<kPieceRoom>;
 
-constexpr Piece MakePiece(std::string_view word) {
-    Piece piece{};
-    if (word.size() > sizeof piece.bytes) throw "word too long for a piece";
-    for (std::size_t i = 0; i < word.size(); ++i) piece.bytes[i] = word[i];
-    piece.size = word.size();
-    return piece;
-}
-
-template <std::size_t N>
-constexpr std::array<Piece, N> MakePieces(const std::string_view (&words)[N]) {
-    std::array<Piece, N> pieces{};
-    for (std::size_t i = 0; i < N; ++i) pieces[i] = MakePiece(words[i]);
-    return pieces;
-}
-
-constexpr auto kUnits = MakePieces(EnglishUnits);
-constexpr auto kTeens = MakePieces(EnglishTeens);
-constexpr auto kTens = MakePieces(EnglishTens);
+constexpr auto kUnits = support::MakePaddedWords<kPieceRoom>(EnglishUnits);
+constexpr auto kTeens = support::MakePaddedWords<kPieceRoom>(EnglishTeens);
+constexpr auto kTens = support::MakePaddedWords<kPieceRoom>(EnglishTens);
 constexpr Piece kNothing = MakePiece("");
 constexpr Piece kBlank = MakePiece(" ");
 constexpr Piece kHundred = MakePiece(" hundred");
@@ -88,13 +73,9 @@ constexpr Piece kThousand = MakePiece(" thousand");
 constexpr Piece kMillion = MakePiece(" million");
 constexpr Piece kComma = MakePiece(", ");
 
-// Appends a piece at end and returns the new end. The text is built in a
-// caller's fixed buffer and copied into the result string once; the cursor
-// is passed by value so that it stays in a register.
-inline char* Append(char* end, const Piece& piece) {
-    std::memcpy(end, piece.bytes, sizeof piece.bytes);
-    return end + piece.size;
-}
+// The text is built in a caller's fixed buffer and copied into the result
+// string once; the cursor is passed by value so that it stays in a register.
+using support::AppendPadded;
 
 // Appends the words of one group g (0..999; nothing for 0), already free of
 // blanks at either end: "one hundred", "one hundred and one", "twenty one".
@@ -106,12 +87,12 @@ char* EnglishGroup(std::uint32_t g, char* end) {
     const std::uint32_t t = r / 10;
     const std::uint32_t u = r % 10;
     const bool teen = r >= 11 && r <= 19;
-    end = Append(end, kUnits[h]);
-    end = Append(end, h > 0 ? kHundred : kNothing);
-    end = Append(end, h > 0 && r > 0 ? kAnd : kNothing);
-    end = Append(end, teen ? kTeens[r] : kTens[t]);
-    end = Append(end, !teen && t > 0 && u > 0 ? kBlank : kNothing);
-    return Append(end, teen ? kNothing : kUnits[u]);
+    end = AppendPadded(end, kUnits[h]);
+    end = AppendPadded(end, h > 0 ? kHundred : kNothing);
+    end = AppendPadded(end, h > 0 && r > 0 ? kAnd : kNothing);
+    end = AppendPadded(end, teen ? kTeens[r] : kTens[t]);
+    end = AppendPadded(end, !teen && t > 0 && u > 0 ? kBlank : kNothing);
+    return AppendPadded(end, teen ? kNothing : kUnits[u]);
 }
 
 }  // namespace
@@ -133,15 +114,15 @@ std::string SpellEnglish(std::int32_t n) {
     char* end = buffer;
     if (millions > 0) {
         end = EnglishGroup(millions, end);
-        end = Append(end, kMillion);
+        end = AppendPadded(end, kMillion);
     }
     if (thousands > 0) {
-        if (end != buffer) end = Append(end, kComma);
+        if (end != buffer) end = AppendPadded(end, kComma);
         end = EnglishGroup(thousands, end);
-        end = Append(end, kThousand);
+        end = AppendPadded(end, kThousand);
     }
     if (units > 0) {
-        if (end != buffer) end = Append(end, kComma);
+        if (end != buffer) end = AppendPadded(end, kComma);
         end = EnglishGroup(units, end);
     }
     return std::string(buffer, end);

@@ -9,6 +9,7 @@
 
 #include "numberwords/spell.h"
 #include "spell_support.h"
+#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
@@ -50,44 +51,35 @@ constexpr std::string_view FrenchTens[10] = {
     "quatre-vingt",
 };
 
-// The words of a pair, built at compile time by prepending pieces into a
-// right-aligned buffer.
-struct PairText {
-    char bytes[32]{};
-    std::size_t start = sizeof bytes;
-};
-
-constexpr void Prepend(PairText& text, std::string_view piece) {
-    if (piece.size() > text.start) throw "pair text too long";
-    text.start -= piece.size();
-    for (std::size_t i = 0; i < piece.size(); ++i) text.bytes[text.start + i] = piece[i];
-}
+// The words of a pair, built at compile time by prepending pieces; a pair
+// text too long for it stops the build.
+using PairText = support::PrependText<32>;
 
 // Prepends the words of 10*a + b (nothing for 0); a and b are digits.
 constexpr void FrenchPair(unsigned a, unsigned b, PairText& text) {
     const unsigned c = 10 * a + b;
     if (c <= 19) {
-        Prepend(text, FrenchUnits[c]);
+        text.Prepend(FrenchUnits[c]);
         return;
     }
     if (a == 7 || a == 9) {
         if (b != 0) {
-            Prepend(text, FrenchUnits[10 + b]);
-            Prepend(text, b == 1 && a == 7 ? " et " : "-");
-            Prepend(text, FrenchTens[a]);
+            text.Prepend(FrenchUnits[10 + b]);
+            text.Prepend(b == 1 && a == 7 ? " et " : "-");
+            text.Prepend(FrenchTens[a]);
         } else {
             // The tens word, "-" and dix, as one word.
-            Prepend(text, FrenchUnits[10]);
-            Prepend(text, "-");
-            Prepend(text, FrenchTens[a]);
+            text.Prepend(FrenchUnits[10]);
+            text.Prepend("-");
+            text.Prepend(FrenchTens[a]);
         }
         return;
     }
-    if (b != 0) Prepend(text, FrenchUnits[b]);
-    if (b == 0 && a == 8) Prepend(text, "s");
-    if (b == 1) Prepend(text, a == 8 ? "-" : " et ");
-    if (b >= 2) Prepend(text, "-");
-    Prepend(text, FrenchTens[a]);
+    if (b != 0) text.Prepend(FrenchUnits[b]);
+    if (b == 0 && a == 8) text.Prepend("s");
+    if (b == 1) text.Prepend(a == 8 ? "-" : " et ");
+    if (b >= 2) text.Prepend("-");
+    text.Prepend(FrenchTens[a]);
 }
 
 // A word or literal held right-aligned in a fixed 32 bytes, so that
@@ -112,25 +104,18 @@ constexpr Piece MakePiece(std::string_view word) {
     return piece;
 }
 
-template <std::size_t N>
-constexpr std::array<Piece, N> MakePieces(const std::string_view (&words)[N]) {
-    std::array<Piece, N> pieces{};
-    for (std::size_t i = 0; i < N; ++i) pieces[i] = MakePiece(words[i]);
-    return pieces;
-}
-
 // FrenchPair's words for every value 0..99, so that a pair costs one copy.
 constexpr std::array<Piece, 100> MakePairs() {
     std::array<Piece, 100> pairs{};
     for (unsigned c = 0; c < 100; ++c) {
-        PairText text;
+        PairText text{};
         FrenchPair(c / 10, c % 10, text);
-        pairs[c] = MakePiece({text.bytes + text.start, sizeof text.bytes - text.start});
+        pairs[c] = MakePiece(text.Words());
     }
     return pairs;
 }
 
-constexpr auto kUnits = MakePieces(FrenchUnits);
+constexpr auto kUnits = support::MakeEach(FrenchUnits, MakePiece);
 constexpr auto kPairs = MakePairs();
 constexpr Piece kNothing = MakePiece("");
 constexpr Piece kBlank = MakePiece(" ");

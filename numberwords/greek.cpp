@@ -5,43 +5,23 @@
 // inside a part are joined by one blank; the scale words keep their own
 // blanks, so a multiple of 1,000 ends in a blank ("cilio ", "duo ciliadeV ").
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "numberwords/spell.h"
 #include "spell_support.h"
+#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
 
-// Every word and scale word fits in 16 bytes. A padded copy of each lets a
-// word be moved with one fixed-size copy rather than a copy of its own length.
+// Every word and scale word fits in 16 bytes.
 constexpr std::size_t kWordRoom = 16;
+using Word = support::PaddedWord<kWordRoom>;
 
-struct Word {
-    char bytes[kWordRoom];
-    std::size_t size;
-};
-
-// Only evaluated while compiling, where a word longer than kWordRoom would
-// write past bytes and stop the build.
-consteval Word MakeWord(std::string_view w) {
-    Word out{};
-    for (std::size_t i = 0; i < w.size(); ++i) out.bytes[i] = w[i];
-    out.size = w.size();
-    return out;
-}
-
-template <std::size_t N>
-consteval std::array<Word, N> MakeWords(const std::string_view (&table)[N]) {
-    std::array<Word, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = MakeWord(table[i]);
-    return out;
-}
+constexpr auto MakeWord = support::MakePaddedWord<kWordRoom>;
 
 constexpr std::string_view GreekUnits[] = {
     "",
@@ -94,28 +74,14 @@ constexpr Word kGreekMillions = MakeWord(" ekatommuria ");
 constexpr std::string_view kGreekZero = "mhden";
 constexpr Word kGreekMinus = MakeWord(support::kMinusSign);
 
-constexpr auto kGreekUnitWords = MakeWords(GreekUnits);
-constexpr auto kGreekTenWords = MakeWords(GreekTens);
-constexpr auto kGreekHundredWords = MakeWords(GreekHundreds);
+constexpr auto kGreekUnitWords = support::MakePaddedWords<kWordRoom>(GreekUnits);
+constexpr auto kGreekTenWords = support::MakePaddedWords<kWordRoom>(GreekTens);
+constexpr auto kGreekHundredWords = support::MakePaddedWords<kWordRoom>(GreekHundreds);
 
 // The longest text is well under 160 bytes: a part below 1,000 has at most 32
 // bytes, so 999,999,999 needs 119, and no 32-bit number, minus sign included,
-// needs more than 126. With room for the padding of one word
-// behind it, a fixed buffer never overflows and nothing is allocated while
-// the words are put together.
-class Text {
-public:
-    void Append(const Word& word) {
-        std::memcpy(buf_ + len_, word.bytes, kWordRoom);
-        len_ += word.size;
-    }
-    void Blank() { buf_[len_++] = ' '; }
-    std::string str() const { return std::string(buf_, len_); }
-
-private:
-    char buf_[support::kResultReserve + kWordRoom];
-    std::size_t len_ = 0;
-};
+// needs more than 126.
+using Text = support::PaddedText<kWordRoom>;
 
 // Appends the words of n; 0 appends nothing. Takes the magnitude unsigned so
 // that every 32-bit value, 2,147,483,648 included, is spelled without overflow.
@@ -172,7 +138,7 @@ std::string SpellGreek(std::int32_t n) {
     Text result;
     if (n < 0) result.Append(kGreekMinus);
     GreekCore(support::Magnitude(n), result);
-    return result.str();
+    return result.Str();
 }
 
 }  // namespace numberwords

@@ -11,120 +11,21 @@
 // number. The steps below run at compile time for 0..999 and fill a packed
 // table; at run time a part below 1000 is one fixed-size copy from it.
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
 namespace numberwords {
 namespace {
 
-// Copies a short piece with at most two fixed-size moves (the halves may
-// overlap); longer ones go to memcpy.
-inline void CopyShort(char* dst, const char* src, std::size_t n) {
-    if (n > 16) {
-        if (n > 32) {
-            std::memcpy(dst, src, n);
-            return;
-        }
-        std::memcpy(dst, src, 16);
-        std::memcpy(dst + n - 16, src + n - 16, 16);
-    } else if (n >= 8) {
-        std::memcpy(dst, src, 8);
-        std::memcpy(dst + n - 8, src + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(dst, src, 4);
-        std::memcpy(dst + n - 4, src + n - 4, 4);
-    } else if (n > 0) {
-        dst[0] = src[0];
-        dst[n / 2] = src[n / 2];
-        dst[n - 1] = src[n - 1];
-    }
-}
-
-constexpr void CopyPiece(char* dst, std::string_view piece) {
-    if (std::is_constant_evaluated()) {
-        for (std::size_t i = 0; i < piece.size(); ++i) dst[i] = piece[i];
-    } else {
-        CopyShort(dst, piece.data(), piece.size());
-    }
-}
-
-// A group text is copied as kGroupMove bytes at once, whatever its length:
-// the table keeps that many spare bytes after its texts, and a text buffer
-// keeps that many beyond its longest text. The bytes moved
-// beside the group are overwritten by the next piece or lie outside the
-// result.
-constexpr std::size_t kGroupMove = 48;
-constexpr std::size_t kBufferBytes = support::kResultReserve + kGroupMove;
-
-// The texts of 0..999 in one block: entry n is bytes[offset[n], offset[n + 1]).
-template <std::size_t kTextBytes>
-struct GroupWords {
-    std::array<char, kTextBytes + kGroupMove> bytes{};
-    std::array<std::uint16_t, 1001> offset{};
-
-    // Moves the group n so that it starts at dst.
-    void MoveTo(char* dst, std::uint32_t n) const {
-        std::memcpy(dst, bytes.data() + offset[n], kGroupMove);
-    }
-    constexpr std::size_t Size(std::uint32_t n) const {
-        return static_cast<std::size_t>(offset[n + 1] - offset[n]);
-    }
-};
-
-// Total bytes of the texts that make(n) gives for 0..999.
-template <typename Make>
-constexpr std::size_t GroupBytes(Make make) {
-    std::size_t total = 0;
-    for (std::uint32_t n = 0; n < 1000; ++n) total += make(n).Words().size();
-    return total;
-}
-
-// The longest of those texts.
-template <typename Make>
-constexpr std::size_t LongestGroup(Make make) {
-    std::size_t longest = 0;
-    for (std::uint32_t n = 0; n < 1000; ++n) {
-        longest = std::max(longest, make(n).Words().size());
-    }
-    return longest;
-}
-
-template <std::size_t kTextBytes, typename Make>
-constexpr GroupWords<kTextBytes> MakeGroupWords(Make make) {
-    static_assert(kTextBytes < 65536, "offsets are 16-bit");
-    GroupWords<kTextBytes> g;
-    std::size_t at = 0;
-    for (std::uint32_t n = 0; n < 1000; ++n) {
-        const auto text = make(n);
-        const std::string_view words = text.Words();
-        g.offset[n] = static_cast<std::uint16_t>(at);
-        for (char c : words) g.bytes[at++] = c;
-    }
-    g.offset[1000] = static_cast<std::uint16_t>(at);
-    return g;
-}
-
 // No text, a sign included, is longer than 93 bytes (Hungarian
 // -1,999,999,999; Turkish at most 88).
-struct WordText {
-    std::array<char, kBufferBytes> bytes;  // only [0, size) is read
-    std::size_t size = 0;
-
-    constexpr void operator+=(std::string_view piece) {
-        CopyPiece(bytes.data() + size, piece);
-        size += piece.size();
-    }
-    constexpr std::string_view Words() const { return std::string_view(bytes.data(), size); }
-};
+using WordText = support::GroupAppendText;
 
 // -------------------------------------------------------------- Hungarian
 
@@ -237,14 +138,9 @@ constexpr WordText HungarianGroupText(std::uint32_t n) {
     return t;
 }
 
-static_assert(LongestGroup(HungarianGroupText) <= kGroupMove);
-constexpr auto HungarianGroups =
-    MakeGroupWords<GroupBytes(HungarianGroupText)>(HungarianGroupText);
+constexpr const auto& HungarianGroups = support::kPackedGroupsOf<HungarianGroupText>;
 
-void AppendHungarianGroup(std::uint32_t n, WordText& out) {
-    HungarianGroups.MoveTo(out.bytes.data() + out.size, n);
-    out.size += HungarianGroups.Size(n);
-}
+void AppendHungarianGroup(std::uint32_t n, WordText& out) { HungarianGroups.AppendTo(out, n); }
 
 // ---------------------------------------------------------------- Turkish
 
@@ -336,14 +232,9 @@ constexpr WordText TurkishGroupText(std::uint32_t n) {
     return t;
 }
 
-static_assert(LongestGroup(TurkishGroupText) <= kGroupMove);
-constexpr auto TurkishGroups =
-    MakeGroupWords<GroupBytes(TurkishGroupText)>(TurkishGroupText);
+constexpr const auto& TurkishGroups = support::kPackedGroupsOf<TurkishGroupText>;
 
-void AppendTurkishGroup(std::uint32_t n, WordText& out) {
-    TurkishGroups.MoveTo(out.bytes.data() + out.size, n);
-    out.size += TurkishGroups.Size(n);
-}
+void AppendTurkishGroup(std::uint32_t n, WordText& out) { TurkishGroups.AppendTo(out, n); }
 
 }  // namespace
 

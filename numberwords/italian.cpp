@@ -11,11 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
+#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
@@ -42,26 +41,6 @@ constexpr std::string_view kUnMilione = "unmilione";
 constexpr std::string_view kMilioni = "milioni";
 constexpr std::string_view kUnMiliardo = "unmiliardo";
 constexpr std::string_view kMiliardi = "miliardi";
-
-// Bytes written so far, in a buffer of fixed size. Appends past the end are
-// cut off; the longest text (under 100 bytes) is far below the capacity.
-template <std::size_t Capacity>
-struct ItalianBuffer {
-    char bytes[Capacity];  // only the first `size` bytes are ever read
-    std::size_t size = 0;
-
-    constexpr void Append(std::string_view s) {
-        if (std::is_constant_evaluated()) {
-            // Building the group tables: a group too long for its slot fails
-            // to compile instead of being cut off.
-            for (char c : s) bytes[size++] = c;
-            return;
-        }
-        if (s.size() > Capacity - size) s = s.substr(0, Capacity - size);
-        std::memcpy(bytes + size, s.data(), s.size());
-        size += s.size();
-    }
-};
 
 constexpr bool IsItalianVowel(char c) {
     switch (c) {
@@ -118,36 +97,15 @@ constexpr void ItalianHundreds(std::uint32_t a, Out& out) {
 // slot is copied whole, so its size is a constant.
 constexpr std::size_t kItalianSlot = 32;
 
-struct ItalianGroupTable {
-    char text[1000][kItalianSlot];
-    std::uint8_t size[1000];
-};
+constexpr auto ItalianHundredsWords = support::MakeSlotGroups<kItalianSlot>(
+    [](std::uint32_t a, auto& group) { ItalianHundreds(a, group); });
 
-constexpr ItalianGroupTable BuildItalianHundreds() {
-    ItalianGroupTable table{};
-    for (std::uint32_t a = 0; a < 1000; ++a) {
-        ItalianBuffer<kItalianSlot> group;
-        ItalianHundreds(a, group);
-        for (std::size_t i = 0; i < group.size; ++i) table.text[a][i] = group.bytes[i];
-        table.size[a] = static_cast<std::uint8_t>(group.size);
-    }
-    return table;
-}
-
-constexpr ItalianGroupTable ItalianHundredsWords = BuildItalianHundreds();
-
-// Room for the longest text and one whole slot behind it.
-using ItalianText = ItalianBuffer<support::kResultReserve + kItalianSlot>;
+// Room for the longest text (under 100 bytes) and one whole slot behind it.
+using ItalianText = support::ClippedText<support::kResultReserve + kItalianSlot>;
 
 // ItalianHundreds(a), read from the table.
 void AppendItalianHundreds(std::uint32_t a, ItalianText& out) {
-    constexpr std::size_t capacity = sizeof out.bytes;
-    if (capacity - out.size >= kItalianSlot) {
-        std::memcpy(out.bytes + out.size, ItalianHundredsWords.text[a], kItalianSlot);
-        out.size += ItalianHundredsWords.size[a];
-    } else {
-        out.Append({ItalianHundredsWords.text[a], ItalianHundredsWords.size[a]});
-    }
+    ItalianHundredsWords.AppendTo(out, a);
 }
 
 // 0..999,999; nothing for 0.
@@ -199,7 +157,7 @@ std::string SpellItalian(std::int32_t n) {
     if (a < 20) return std::string(ItalianUnits[a]);
     ItalianText text;
     ItalianMilliards(a, text);
-    return std::string(text.bytes, text.size);
+    return text.Str();
 }
 
 }  // namespace numberwords

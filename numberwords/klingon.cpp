@@ -2,12 +2,13 @@
 // own suffix written straight onto the digit word ("wa'vatlh"), millions are a
 // count followed by "'uy'". Each suffix carries one blank behind it, so a zero
 // remainder leaves a trailing blank ("cha'maH "); nothing is trimmed.
-#include <array>
-#include <cstring>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "numberwords/spell.h"
 #include "spell_support.h"
+#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
@@ -28,26 +29,13 @@ constexpr std::string_view KlingonWords[11] = {
     "wa'maH",
 };
 
-// A word padded to eight bytes, so that appending it is one fixed-size copy
-// instead of a length-dependent one; the listing calls the converter for
-// every row, so this is the hot path.
-struct Piece {
-    char bytes[8];
-    std::size_t size;
-};
+// Every word and suffix fits in eight bytes; appending one is a fixed-size
+// copy.
+constexpr std::size_t kPieceRoom = 8;
+using Piece = support::PaddedWord<kPieceRoom>;
+constexpr auto MakePiece = support::MakePaddedWord<kPieceRoom>;
 
-constexpr Piece MakePiece(std::string_view word) {
-    Piece piece{};
-    for (std::size_t i = 0; i < word.size(); ++i) piece.bytes[i] = word[i];
-    piece.size = word.size();
-    return piece;
-}
-
-constexpr auto kWordPieces = [] {
-    std::array<Piece, std::size(KlingonWords)> pieces{};
-    for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i] = MakePiece(KlingonWords[i]);
-    return pieces;
-}();
+constexpr auto kWordPieces = support::MakePaddedWords<kPieceRoom>(KlingonWords);
 
 // Each suffix with the one blank that always follows it.
 constexpr Piece kTen = MakePiece("maH ");
@@ -56,6 +44,7 @@ constexpr Piece kThousand = MakePiece("SaD ");
 constexpr Piece kTenThousand = MakePiece("netlh ");
 constexpr Piece kHundredThousand = MakePiece("bIp ");
 constexpr Piece kMillion = MakePiece("'uy' ");
+constexpr Piece kMinus = MakePiece(support::kMinusSign);
 
 // The longest text: a sign, then ten digits at most, each with its word and
 // the longest suffix with its blank, and one "'uy' ".
@@ -66,22 +55,14 @@ constexpr std::size_t kLongest = [] {
 }();
 static_assert(kLongest <= support::kResultReserve);
 
-struct KlingonText {
-    char bytes[support::kResultReserve + sizeof(Piece::bytes)];  // room for the last padded copy
-    std::size_t size = 0;
-
-    void Add(const Piece& piece) {
-        std::memcpy(bytes + size, piece.bytes, sizeof(piece.bytes));
-        size += piece.size;
-    }
-};
+using KlingonText = support::PaddedText<kPieceRoom>;
 
 void KlingonCore(std::uint32_t n, KlingonText& out);
 
 // Digit word and suffix of the leading digit at place, then the remainder.
 void KlingonPlace(std::uint32_t n, std::uint32_t place, const Piece& suffix, KlingonText& out) {
-    out.Add(kWordPieces[n / place]);
-    out.Add(suffix);
+    out.Append(kWordPieces[n / place]);
+    out.Append(suffix);
     KlingonCore(n % place, out);
 }
 
@@ -91,11 +72,11 @@ void KlingonPlace(std::uint32_t n, std::uint32_t place, const Piece& suffix, Kli
 void KlingonCore(std::uint32_t n, KlingonText& out) {
     if (n == 0) return;
     if (n <= 10) {
-        out.Add(kWordPieces[n]);
+        out.Append(kWordPieces[n]);
     } else if (n <= 99) {
-        out.Add(kWordPieces[n / 10]);
-        out.Add(kTen);
-        out.Add(kWordPieces[n % 10]);  // empty for a units digit of 0
+        out.Append(kWordPieces[n / 10]);
+        out.Append(kTen);
+        out.Append(kWordPieces[n % 10]);  // empty for a units digit of 0
     } else if (n <= 999) {
         KlingonPlace(n, 100, kHundred, out);
     } else if (n <= 9'999) {
@@ -107,7 +88,7 @@ void KlingonCore(std::uint32_t n, KlingonText& out) {
     } else {
         // The count's own trailing blank, if any, stays in front of "'uy'".
         KlingonCore(n / 1'000'000, out);
-        out.Add(kMillion);
+        out.Append(kMillion);
         KlingonCore(n % 1'000'000, out);
     }
 }
@@ -121,12 +102,9 @@ std::string SpellKlingon(std::int32_t n) {
     if (n == 0) return "pagh";
     if (n == 1) return std::string(KlingonWords[1]);
     KlingonText out;
-    if (n < 0) {
-        std::memcpy(out.bytes, support::kMinusSign.data(), support::kMinusSign.size());
-        out.size = support::kMinusSign.size();
-    }
+    if (n < 0) out.Append(kMinus);
     KlingonCore(support::Magnitude(n), out);
-    return std::string(out.bytes, out.size);
+    return out.Str();
 }
 
 }  // namespace numberwords

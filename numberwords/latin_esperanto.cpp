@@ -9,111 +9,18 @@
 // number. The steps below run at compile time for 0..999 and fill a packed
 // table; at run time a part below 1000 is one fixed-size copy from it.
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
 namespace numberwords {
 namespace {
-
-// Copies a short piece with at most two fixed-size moves (the halves may
-// overlap); longer ones go to memcpy.
-inline void CopyShort(char* dst, const char* src, std::size_t n) {
-    if (n > 16) {
-        if (n > 32) {
-            std::memcpy(dst, src, n);
-            return;
-        }
-        std::memcpy(dst, src, 16);
-        std::memcpy(dst + n - 16, src + n - 16, 16);
-    } else if (n >= 8) {
-        std::memcpy(dst, src, 8);
-        std::memcpy(dst + n - 8, src + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(dst, src, 4);
-        std::memcpy(dst + n - 4, src + n - 4, 4);
-    } else if (n > 0) {
-        dst[0] = src[0];
-        dst[n / 2] = src[n / 2];
-        dst[n - 1] = src[n - 1];
-    }
-}
-
-constexpr void CopyPiece(char* dst, std::string_view piece) {
-    if (std::is_constant_evaluated()) {
-        for (std::size_t i = 0; i < piece.size(); ++i) dst[i] = piece[i];
-    } else {
-        CopyShort(dst, piece.data(), piece.size());
-    }
-}
-
-// A group text is copied as kGroupMove bytes at once, whatever its length:
-// the table keeps that many spare bytes before and after its texts, and a
-// text buffer keeps that many beyond its longest text. The bytes moved
-// beside the group are overwritten by the next piece or lie outside the
-// result.
-constexpr std::size_t kGroupMove = 48;
-constexpr std::size_t kBufferBytes = support::kResultReserve + kGroupMove;
-
-// The texts of 0..999 in one block: entry n is bytes[offset[n], offset[n + 1]).
-template <std::size_t kTextBytes>
-struct GroupWords {
-    std::array<char, kGroupMove + kTextBytes + kGroupMove> bytes{};
-    std::array<std::uint16_t, 1001> offset{};
-
-    // Moves the group n so that it starts at dst.
-    void MoveTo(char* dst, std::uint32_t n) const {
-        std::memcpy(dst, bytes.data() + offset[n], kGroupMove);
-    }
-    // Moves the group n so that it ends at dst_end.
-    void MoveBefore(char* dst_end, std::uint32_t n) const {
-        std::memcpy(dst_end - kGroupMove, bytes.data() + offset[n + 1] - kGroupMove, kGroupMove);
-    }
-    constexpr std::size_t Size(std::uint32_t n) const {
-        return static_cast<std::size_t>(offset[n + 1] - offset[n]);
-    }
-};
-
-// Total bytes of the texts that make(n) gives for 0..999.
-template <typename Make>
-constexpr std::size_t GroupBytes(Make make) {
-    std::size_t total = 0;
-    for (std::uint32_t n = 0; n < 1000; ++n) total += make(n).Words().size();
-    return total;
-}
-
-// The longest of those texts.
-template <typename Make>
-constexpr std::size_t LongestGroup(Make make) {
-    std::size_t longest = 0;
-    for (std::uint32_t n = 0; n < 1000; ++n) {
-        longest = std::max(longest, make(n).Words().size());
-    }
-    return longest;
-}
-
-template <std::size_t kTextBytes, typename Make>
-constexpr GroupWords<kTextBytes> MakeGroupWords(Make make) {
-    static_assert(kGroupMove + kTextBytes < 65536, "offsets are 16-bit");
-    GroupWords<kTextBytes> g;
-    std::size_t at = kGroupMove;
-    for (std::uint32_t n = 0; n < 1000; ++n) {
-        const auto text = make(n);
-        const std::string_view words = text.Words();
-        g.offset[n] = static_cast<std::uint16_t>(at);
-        for (char c : words) g.bytes[at++] = c;
-    }
-    g.offset[1000] = static_cast<std::uint16_t>(at);
-    return g;
-}
 
 // ---------------------------------------------------------------- Latin
 
@@ -176,16 +83,7 @@ constexpr std::string_view kLatinMillion = "mille millia ";
 constexpr std::string_view kLatinMillions = " millia millia ";
 
 // No text, a sign included, is longer than 132 bytes (-1,454,454,454).
-struct LatinText {
-    std::array<char, kBufferBytes> bytes;  // only [0, size) is read
-    std::size_t size = 0;
-
-    constexpr void operator+=(std::string_view piece) {
-        CopyPiece(bytes.data() + size, piece);
-        size += piece.size();
-    }
-    constexpr std::string_view Words() const { return std::string_view(bytes.data(), size); }
-};
+using LatinText = support::GroupAppendText;
 
 // Appends the words of n below 1000 from the table that LatinCore filled.
 void AppendLatinGroup(std::uint32_t n, LatinText& out);
@@ -238,14 +136,9 @@ constexpr LatinText LatinGroupText(std::uint32_t n) {
     return t;
 }
 
-static_assert(LongestGroup(LatinGroupText) <= kGroupMove);
-constexpr auto LatinGroups =
-    MakeGroupWords<GroupBytes(LatinGroupText)>(LatinGroupText);
+constexpr const auto& LatinGroups = support::kPackedGroupsOf<LatinGroupText>;
 
-void AppendLatinGroup(std::uint32_t n, LatinText& out) {
-    LatinGroups.MoveTo(out.bytes.data() + out.size, n);
-    out.size += LatinGroups.Size(n);
-}
+void AppendLatinGroup(std::uint32_t n, LatinText& out) { LatinGroups.AppendTo(out, n); }
 
 // -------------------------------------------------------------- Esperanto
 
@@ -271,16 +164,10 @@ constexpr std::string_view kEsperantoBlank = " ";
 // included, is longer than 88 bytes (-1,444,444,444).
 struct EsperantoState {
     std::uint32_t w = 0;
-    std::array<char, kBufferBytes> t;  // only [start, end) is read
-    std::size_t start = kBufferBytes;
+    support::GroupPrependText t;
 
-    constexpr void Prepend(std::string_view piece) {
-        start -= piece.size();
-        CopyPiece(t.data() + start, piece);
-    }
-    constexpr std::string_view Words() const {
-        return std::string_view(t.data() + start, t.size() - start);
-    }
+    constexpr void Prepend(std::string_view piece) { t.Prepend(piece); }
+    constexpr std::string_view Words() const { return t.Words(); }
 };
 
 // Prepends the words of the group 0..999 from the table that EsperantoTriple
@@ -325,13 +212,10 @@ constexpr EsperantoState EsperantoGroupText(std::uint32_t digits) {
     return s;
 }
 
-static_assert(LongestGroup(EsperantoGroupText) <= kGroupMove);
-constexpr auto EsperantoGroups =
-    MakeGroupWords<GroupBytes(EsperantoGroupText)>(EsperantoGroupText);
+constexpr const auto& EsperantoGroups = support::kPackedGroupsOf<EsperantoGroupText>;
 
 void PrependEsperantoGroup(std::uint32_t digits, EsperantoState& s) {
-    EsperantoGroups.MoveBefore(s.t.data() + s.start, digits);
-    s.start -= EsperantoGroups.Size(digits);
+    EsperantoGroups.PrependTo(s.t, digits);
 }
 
 }  // namespace

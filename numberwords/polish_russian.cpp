@@ -17,41 +17,22 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "numberwords/spell.h"
 #include "spell_support.h"
+#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
 
-// Every word and scale word fits in 16 bytes. A padded copy of each lets a
-// word be moved with one fixed-size copy rather than a copy of its own length.
+// Every word and scale word fits in 16 bytes.
 constexpr std::size_t kWordRoom = 16;
+using Word = support::PaddedWord<kWordRoom>;
 
-struct Word {
-    char bytes[kWordRoom];
-    std::size_t size;
-};
-
-// Only evaluated while compiling, where a word longer than kWordRoom would
-// write past bytes and stop the build.
-consteval Word MakeWord(std::string_view w) {
-    Word out{};
-    for (std::size_t i = 0; i < w.size(); ++i) out.bytes[i] = w[i];
-    out.size = w.size();
-    return out;
-}
-
-template <std::size_t N>
-consteval std::array<Word, N> MakeWords(const std::string_view (&table)[N]) {
-    std::array<Word, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = MakeWord(table[i]);
-    return out;
-}
+constexpr auto MakeWord = support::MakePaddedWord<kWordRoom>;
 
 // ---------------------------------------------------------------- Polish ---
 
@@ -183,24 +164,8 @@ constexpr std::string_view kRussianZero = "nul\xF3";
 // ---------------------------------------------------------------- groups ---
 
 // The longest text is well under 160 bytes: three groups of at most 38 bytes
-// and two scale words of at most 10. With room for the padding of one word
-// behind it, a fixed buffer never overflows and nothing is allocated while
-// the words are put together.
-class Text {
-public:
-    void Append(const Word& word) {
-        std::memcpy(buf_ + len_, word.bytes, kWordRoom);
-        len_ += word.size;
-    }
-    void Blank() { buf_[len_++] = ' '; }
-    // Drops the last bytes of the text; never more than it holds.
-    void Cut(std::size_t count) { len_ -= count; }
-    std::string str() const { return std::string(buf_, len_); }
-
-private:
-    char buf_[support::kResultReserve + kWordRoom];
-    std::size_t len_ = 0;
-};
+// and two scale words of at most 10.
+using Text = support::PaddedText<kWordRoom>;
 
 struct GroupWords {
     std::array<Word, std::size(PolishUnits)> units;
@@ -212,10 +177,12 @@ static_assert(std::size(RussianUnits) == std::size(PolishUnits) &&
               std::size(RussianTens) == std::size(PolishTens) &&
               std::size(RussianHundreds) == std::size(PolishHundreds));
 
-constexpr GroupWords kPolishWords{MakeWords(PolishUnits), MakeWords(PolishTens),
-                                  MakeWords(PolishHundreds)};
-constexpr GroupWords kRussianWords{MakeWords(RussianUnits), MakeWords(RussianTens),
-                                   MakeWords(RussianHundreds)};
+constexpr GroupWords kPolishWords{support::MakePaddedWords<kWordRoom>(PolishUnits),
+                                  support::MakePaddedWords<kWordRoom>(PolishTens),
+                                  support::MakePaddedWords<kWordRoom>(PolishHundreds)};
+constexpr GroupWords kRussianWords{support::MakePaddedWords<kWordRoom>(RussianUnits),
+                                   support::MakePaddedWords<kWordRoom>(RussianTens),
+                                   support::MakePaddedWords<kWordRoom>(RussianHundreds)};
 
 // Appends the words of a group value 1..999, each followed by one blank.
 void AppendGroup(const GroupWords& t, std::uint32_t g, Text& out) {
@@ -324,7 +291,7 @@ std::string SpellPolish(std::int32_t n) {
                                   kPolishThousandMany));
     }
     if (g.units > 0) PolishGroup(g.units, result);
-    return result.str();
+    return result.Str();
 }
 
 std::string SpellRussian(std::int32_t n) {
@@ -334,7 +301,7 @@ std::string SpellRussian(std::int32_t n) {
     if (g.millions > 0) AppendRussianMillions(g.millions, result);
     if (g.thousands > 0) AppendRussianThousands(g.thousands, result);
     if (g.units > 0) RussianGroup(g.units, result);
-    return result.str();
+    return result.Str();
 }
 
 }  // namespace numberwords

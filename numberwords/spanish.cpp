@@ -14,11 +14,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
+#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
@@ -88,26 +87,6 @@ constexpr std::string_view kVeintidos = "veintid\xF3" "s";
 constexpr std::string_view kVeintitres = "veintitr\xE9" "s";
 constexpr std::string_view kVeintiseis = "veintis\xE9" "is";
 constexpr std::string_view kCero = "Cero";
-
-// Bytes written so far, in a buffer of fixed size. Appends past the end are
-// cut off; the longest text (under 120 bytes) is far below the capacity.
-template <std::size_t Capacity>
-struct SpanishBuffer {
-    char bytes[Capacity];  // only the first `size` bytes are ever read
-    std::size_t size = 0;
-
-    constexpr void Append(std::string_view s) {
-        if (std::is_constant_evaluated()) {
-            // Building the group tables: a group too long for its slot fails
-            // to compile instead of being cut off.
-            for (char c : s) bytes[size++] = c;
-            return;
-        }
-        if (s.size() > Capacity - size) s = s.substr(0, Capacity - size);
-        std::memcpy(bytes + size, s.data(), s.size());
-        size += s.size();
-    }
-};
 
 // The hundreds piece of digit x; `lowerNonZero` tells whether either of its
 // two lower digits is not 0 (100 alone is "cien", 1xx starts with "ciento ").
@@ -236,41 +215,18 @@ constexpr void SpanishLastGroup(std::uint32_t k, Out& out) {
 // a slot is copied whole, so its size is a constant.
 constexpr std::size_t kSpanishSlot = 32;
 
-struct SpanishGroupTable {
-    char text[1000][kSpanishSlot];
-    std::uint8_t size[1000];
-};
+using SpanishGroupTable = support::SlotGroups<kSpanishSlot>;
 
-template <bool Thousands>
-constexpr SpanishGroupTable BuildSpanishGroups() {
-    SpanishGroupTable table{};
-    for (std::uint32_t k = 0; k < 1000; ++k) {
-        SpanishBuffer<kSpanishSlot> group;
-        if constexpr (Thousands) {
-            SpanishThousandsGroup(k, group);
-        } else {
-            SpanishLastGroup(k, group);
-        }
-        for (std::size_t i = 0; i < group.size; ++i) table.text[k][i] = group.bytes[i];
-        table.size[k] = static_cast<std::uint8_t>(group.size);
-    }
-    return table;
-}
+constexpr SpanishGroupTable SpanishThousandsWords = support::MakeSlotGroups<kSpanishSlot>(
+    [](std::uint32_t k, auto& group) { SpanishThousandsGroup(k, group); });
+constexpr SpanishGroupTable SpanishLastWords = support::MakeSlotGroups<kSpanishSlot>(
+    [](std::uint32_t k, auto& group) { SpanishLastGroup(k, group); });
 
-constexpr SpanishGroupTable SpanishThousandsWords = BuildSpanishGroups<true>();
-constexpr SpanishGroupTable SpanishLastWords = BuildSpanishGroups<false>();
-
-// Room for the longest text and one whole slot behind it.
-using SpanishText = SpanishBuffer<support::kResultReserve + kSpanishSlot>;
+// Room for the longest text (under 120 bytes) and one whole slot behind it.
+using SpanishText = support::ClippedText<support::kResultReserve + kSpanishSlot>;
 
 void AppendSpanishGroup(const SpanishGroupTable& table, std::uint32_t k, SpanishText& out) {
-    constexpr std::size_t capacity = sizeof out.bytes;
-    if (capacity - out.size >= kSpanishSlot) {
-        std::memcpy(out.bytes + out.size, table.text[k], kSpanishSlot);
-        out.size += table.size[k];
-    } else {
-        out.Append({table.text[k], table.size[k]});
-    }
+    table.AppendTo(out, k);
 }
 
 // Appends the words of n; nothing for 0. The count of millions is spelled by
@@ -303,7 +259,7 @@ std::string SpellSpanish(std::int32_t n) {
     SpanishText text;
     if (n < 0) text.Append(support::kMinusSign);
     SpanishCore(support::Magnitude(n), text);
-    return std::string(text.bytes, text.size);
+    return text.Str();
 }
 
 }  // namespace numberwords

@@ -3,12 +3,13 @@
 //   and every count written out ("einshundert", "einstausend", "einsmillion");
 //   one blank follows a scale word only when a lower group follows it.
 // - UNI-Sprache: one two-letter syllable per decimal digit, nothing between.
-#include <array>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
 #include "numberwords/spell.h"
 #include "spell_support.h"
+#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
@@ -50,29 +51,13 @@ static_assert([] {
     return true;
 }());
 
-// A word padded to eight bytes, so that appending it is one fixed-size copy
-// instead of a length-dependent one; the listing calls the converter for
-// every row, so this is the hot path.
-struct Piece {
-    char bytes[8];
-    std::size_t size;
-};
+// Every word fits in eight bytes; appending one is a fixed-size copy.
+constexpr std::size_t kPieceRoom = 8;
+using Piece = support::PaddedWord<kPieceRoom>;
+constexpr auto MakePiece = support::MakePaddedWord<kPieceRoom>;
 
-constexpr Piece MakePiece(std::string_view word) {
-    Piece piece{};
-    for (std::size_t i = 0; i < word.size(); ++i) piece.bytes[i] = word[i];
-    piece.size = word.size();
-    return piece;
-}
-
-constexpr std::array<Piece, 10> MakePieces(const std::string_view (&words)[10]) {
-    std::array<Piece, 10> pieces{};
-    for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i] = MakePiece(words[i]);
-    return pieces;
-}
-
-constexpr auto kUnitPieces = MakePieces(ZwanzigEinsUnits);
-constexpr auto kTenPieces = MakePieces(ZwanzigEinsTens);
+constexpr auto kUnitPieces = support::MakePaddedWords<kPieceRoom>(ZwanzigEinsUnits);
+constexpr auto kTenPieces = support::MakePaddedWords<kPieceRoom>(ZwanzigEinsTens);
 constexpr Piece kTeen = MakePiece("zehn");
 constexpr Piece kHundred = MakePiece("hundert");
 constexpr Piece kThousand = MakePiece("tausend");
@@ -93,31 +78,23 @@ constexpr std::size_t kLongest =
     kThousand.size + 2 * kBlank.size;
 static_assert(kLongest <= support::kResultReserve);
 
-struct ZwanzigEinsText {
-    char bytes[support::kResultReserve + sizeof(Piece::bytes)];  // room for the last padded copy
-    std::size_t size = 0;
-
-    void Add(const Piece& piece) {
-        std::memcpy(bytes + size, piece.bytes, sizeof(piece.bytes));
-        size += piece.size;
-    }
-};
+using ZwanzigEinsText = support::PaddedText<kPieceRoom>;
 
 // Appends the words of one group 1..999 (nothing for 0); they hold no blank.
 // The pieces come in reading order: hundreds, then tens, then units.
 void ZwanzigEinsGroup(std::uint32_t g, ZwanzigEinsText& out) {
     const std::uint32_t h = (g / 100) % 10;
     if (h > 0) {
-        out.Add(kUnitPieces[h]);
-        out.Add(kHundred);
+        out.Append(kUnitPieces[h]);
+        out.Append(kHundred);
     }
     const std::uint32_t r = g % 100;
     if (r >= 11 && r <= 19) {
-        out.Add(kTeen);
-        out.Add(kUnitPieces[r - 10]);
+        out.Append(kTeen);
+        out.Append(kUnitPieces[r - 10]);
     } else {
-        out.Add(kTenPieces[r / 10]);  // empty for a tens digit of 0
-        out.Add(kUnitPieces[r % 10]);
+        out.Append(kTenPieces[r / 10]);  // empty for a tens digit of 0
+        out.Append(kUnitPieces[r % 10]);
     }
 }
 
@@ -139,18 +116,18 @@ std::string SpellZwanzigEins(std::int32_t n) {
     ZwanzigEinsText out;
     if (millions > 0) {
         ZwanzigEinsGroup(millions, out);
-        out.Add(kMillion);
+        out.Append(kMillion);
     }
     if (thousands > 0) {
-        if (out.size > 0) out.Add(kBlank);
+        if (!out.Empty()) out.Append(kBlank);
         ZwanzigEinsGroup(thousands, out);
-        out.Add(kThousand);
+        out.Append(kThousand);
     }
     if (units > 0) {
-        if (out.size > 0) out.Add(kBlank);
+        if (!out.Empty()) out.Append(kBlank);
         ZwanzigEinsGroup(units, out);
     }
-    return std::string(out.bytes, out.size);
+    return out.Str();
 }
 
 // 0 is "ze"; numbers from 1,000,000,000 up simply have ten syllables.
