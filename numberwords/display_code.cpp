@@ -68,7 +68,7 @@ constexpr Letter kCyrilLetters[] = {
 };
 
 // The usual Greek symbol layout, except that v is nu: the words write
-// "triavta" for the thirty, which reads as "triánta".
+// "triavta" for the thirty, which reads as "trianta", stressed on its second a.
 constexpr Letter kGreekLetters[] = {
     {'a', U'\u03B1'}, {'b', U'\u03B2'}, {'c', U'\u03C7'}, {'d', U'\u03B4'},
     {'e', U'\u03B5'}, {'f', U'\u03C6'}, {'g', U'\u03B3'}, {'h', U'\u03B7'},

@@ -2,11 +2,21 @@
 // grows from the units towards the left by prepending pieces; the pieces leave
 // surplus blanks behind, which are tidied away: every run of blanks becomes
 // one blank, and the blank at either end goes.
+//
+// FrenchDigits fills, at compile time, tables of the tidied words of every
+// three-digit group as millions, as thousands and as the last digits; every
+// group's words end in the blank that joins them to the next group. Spelling
+// a number is then three fixed-size copies into a stack buffer and one string
+// of the exact size.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 #include "text_buffer.h"
@@ -137,18 +147,24 @@ struct FrenchText {
 // piece's trailing blank that would stand beside the text's own leading blank
 // is left out at once: the piece is then copied one byte further right, and
 // its blank falls on the text's blank. The tidying thus need not visit every
-// byte. No piece holds two blanks in a row.
-inline FrenchText Prepend(FrenchText text, const Piece& piece) {
+// byte. No piece holds two blanks in a row. While compiling only the piece's
+// own bytes are copied.
+constexpr FrenchText Prepend(FrenchText text, const Piece& piece) {
     const std::size_t drop = piece.trailing_blank && text.leading_blank ? 1 : 0;
     char* const end = text.start + drop;
-    std::memcpy(end - sizeof piece.bytes, piece.bytes, sizeof piece.bytes);
+    if (std::is_constant_evaluated()) {
+        const char* const word = piece.bytes + sizeof piece.bytes - piece.size;
+        for (std::size_t i = 0; i < piece.size; ++i) end[i - piece.size] = word[i];
+    } else {
+        std::memcpy(end - sizeof piece.bytes, piece.bytes, sizeof piece.bytes);
+    }
     text.start = end - piece.size;
     if (piece.size > drop) text.leading_blank = piece.leading_blank;
     return text;
 }
 
 // Prepends the words of 10*a + b (nothing for 0), taken from the table.
-inline FrenchText FrenchPair(unsigned a, unsigned b, FrenchText text) {
+constexpr FrenchText FrenchPair(unsigned a, unsigned b, FrenchText text) {
     return Prepend(text, kPairs[10 * a + b]);
 }
 
@@ -158,7 +174,7 @@ inline FrenchText FrenchPair(unsigned a, unsigned b, FrenchText text) {
 // significant first, and d[0] is a leading 0, read as the missing digit of a
 // short leading group. Each digit comes from its own group of three, which
 // keeps the divisions independent of each other.
-FrenchText FrenchDigits(std::uint32_t number, FrenchText text) {
+constexpr FrenchText FrenchDigits(std::uint32_t number, FrenchText text) {
     if (number == 0) return text;
     unsigned store[10] = {};
     const std::uint32_t groups[3] = {number / 1'000'000, number / 1000 % 1000, number % 1000};
@@ -218,12 +234,61 @@ FrenchText FrenchDigits(std::uint32_t number, FrenchText text) {
 
 // Milliards continue the millions scheme for the tenth digit, which the
 // digit store has no cell for: "un milliard", "deux milliards".
-FrenchText FrenchMilliards(std::uint32_t g, FrenchText text) {
+constexpr FrenchText FrenchMilliards(std::uint32_t g, FrenchText text) {
     text = Prepend(text, kBlank);
     text = Prepend(text, g > 1 ? kPlural : kNothing);
     text = Prepend(text, kMilliard);
     return FrenchPair(0, g, text);
 }
+
+// Tidying: the runs of blanks in a text that ends at end are single already;
+// what is left is the blank at either end.
+constexpr std::string_view Tidied(FrenchText text, const char* end) {
+    const char* first = text.start;
+    const char* last = end;
+    if (last != first && last[-1] == ' ') --last;
+    if (last != first && text.leading_blank) ++first;
+    return std::string_view(first, static_cast<std::size_t>(last - first));
+}
+
+using GroupText = support::GroupAppendText;
+
+// The tidied words of a text that ends at end, and a blank behind them unless
+// there are none. The pieces of a group before the last end in a blank, so
+// these texts put back to back are the tidied words of the whole number.
+constexpr GroupText GroupWords(FrenchText text, const char* end) {
+    GroupText out{};
+    const std::string_view words = Tidied(text, end);
+    out += words;
+    if (!words.empty()) out += " ";
+    return out;
+}
+
+// The longest text before tidying has fewer than 140 bytes.
+constexpr std::size_t kDigitsBuffer = 256;
+
+constexpr GroupText FrenchDigitsText(std::uint32_t number) {
+    char buffer[kDigitsBuffer]{};
+    char* const end = buffer + sizeof buffer;
+    return GroupWords(FrenchDigits(number, FrenchText{end, false}), end);
+}
+constexpr GroupText FrenchMillionsText(std::uint32_t k) { return FrenchDigitsText(k * 1'000'000); }
+constexpr GroupText FrenchThousandsText(std::uint32_t k) { return FrenchDigitsText(k * 1000); }
+constexpr GroupText FrenchLastText(std::uint32_t k) { return FrenchDigitsText(k); }
+
+constexpr const auto& kMillionGroups = support::kPackedGroupsOf<FrenchMillionsText>;
+constexpr const auto& kThousandGroups = support::kPackedGroupsOf<FrenchThousandsText>;
+constexpr const auto& kLastGroups = support::kPackedGroupsOf<FrenchLastText>;
+
+constexpr GroupText FrenchMilliardsText(std::uint32_t g) {
+    char buffer[kDigitsBuffer]{};
+    char* const end = buffer + sizeof buffer;
+    return GroupWords(FrenchMilliards(g, FrenchText{end, false}), end);
+}
+
+// The milliards of a 32-bit magnitude: at most 2.
+constexpr std::array<GroupText, 3> kMilliardWords = {
+    GroupText{}, FrenchMilliardsText(1), FrenchMilliardsText(2)};
 
 }  // namespace
 
@@ -235,26 +300,15 @@ FrenchText FrenchMilliards(std::uint32_t g, FrenchText text) {
 std::string SpellFrench(std::int32_t number) {
     if (number == 0) return "z\xE9ro";
     const std::uint32_t m = support::Magnitude(number);
-    // The longest text before tidying, that of a ten-digit number, has fewer
-    // than 140 bytes; a piece's copy may reach 32 bytes in front of the text.
-    char buffer[256];
-    char* const end = buffer + sizeof buffer;
-    FrenchText text{end, false};
-    text = FrenchDigits(m % 1'000'000'000u, text);
-    if (m >= 1'000'000'000u) text = FrenchMilliards(m / 1'000'000'000u, text);
-
-    // Tidying: the runs of blanks are single already; what is left is the
-    // blank at either end. The sign then goes in front, into the buffer.
-    char* first = text.start;
-    char* last = end;
-    if (last != first && last[-1] == ' ') --last;
-    if (last != first && text.leading_blank) ++first;
-    if (number < 0) {
-        first -= support::kMinusSign.size();
-        support::kMinusSign.copy(first, support::kMinusSign.size());
-    }
-    std::string out(first, last);
-    return out;
+    GroupText text;
+    if (number < 0) text += support::kMinusSign;
+    if (m >= 1'000'000'000u) text += kMilliardWords[m / 1'000'000'000u].Words();
+    const std::uint32_t rest = m % 1'000'000'000u;
+    kMillionGroups.AppendTo(text, rest / 1'000'000);
+    kThousandGroups.AppendTo(text, rest / 1000 % 1000);
+    kLastGroups.AppendTo(text, rest % 1000);
+    // The words end in the blank that would join a further group.
+    return std::string(text.bytes.data(), text.size - 1);
 }
 
 }  // namespace numberwords

@@ -4,24 +4,23 @@
 // draws them as Greek letters, so the upper-case final "V" is data. Words
 // inside a part are joined by one blank; the scale words keep their own
 // blanks, so a multiple of 1,000 ends in a blank ("cilio ", "duo ciliadeV ").
+//
+// GreekCore fills, at compile time, tables of the texts of every three-digit
+// group as millions, as thousands and as the last digits; spelling a number
+// is then three fixed-size copies into a stack buffer and one string of the
+// exact size.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
-#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
-
-// Every word and scale word fits in 16 bytes.
-constexpr std::size_t kWordRoom = 16;
-using Word = support::PaddedWord<kWordRoom>;
-
-constexpr auto MakeWord = support::MakePaddedWord<kWordRoom>;
 
 constexpr std::string_view GreekUnits[] = {
     "",
@@ -66,51 +65,47 @@ constexpr std::string_view GreekHundreds[] = {
     "enniakosoi",
 };
 
-constexpr Word kGreekTeenPrefix = MakeWord("deka");
-constexpr Word kGreekThousandOne = MakeWord("cilio ");
-constexpr Word kGreekThousands = MakeWord(" ciliadeV ");
-constexpr Word kGreekMillionOne = MakeWord("ekatommurio ");
-constexpr Word kGreekMillions = MakeWord(" ekatommuria ");
+constexpr std::string_view kGreekTeenPrefix = "deka";
+constexpr std::string_view kGreekBlank = " ";
+constexpr std::string_view kGreekThousandOne = "cilio ";
+constexpr std::string_view kGreekThousands = " ciliadeV ";
+constexpr std::string_view kGreekMillionOne = "ekatommurio ";
+constexpr std::string_view kGreekMillions = " ekatommuria ";
 constexpr std::string_view kGreekZero = "mhden";
-constexpr Word kGreekMinus = MakeWord(support::kMinusSign);
-
-constexpr auto kGreekUnitWords = support::MakePaddedWords<kWordRoom>(GreekUnits);
-constexpr auto kGreekTenWords = support::MakePaddedWords<kWordRoom>(GreekTens);
-constexpr auto kGreekHundredWords = support::MakePaddedWords<kWordRoom>(GreekHundreds);
 
 // The longest text is well under 160 bytes: a part below 1,000 has at most 32
 // bytes, so 999,999,999 needs 119, and no 32-bit number, minus sign included,
-// needs more than 126.
-using Text = support::PaddedText<kWordRoom>;
+// needs more than 126. A group move fits behind it.
+using Text = support::GroupAppendText;
 
 // Appends the words of n; 0 appends nothing. Takes the magnitude unsigned so
 // that every 32-bit value, 2,147,483,648 included, is spelled without overflow.
-void GreekCore(std::uint32_t n, Text& out) {
+constexpr void GreekCore(std::uint32_t n, Text& out) {
     if (n == 0) return;
     if (n <= 12) {
-        out.Append(kGreekUnitWords[n]);
+        out += GreekUnits[n];
     } else if (n <= 19) {
-        out.Append(kGreekTeenPrefix);
-        out.Append(kGreekUnitWords[n % 10]);
+        out += kGreekTeenPrefix;
+        out += GreekUnits[n % 10];
     } else if (n <= 99) {
-        out.Append(kGreekTenWords[n / 10]);
+        out += GreekTens[n / 10];
         if (n % 10 != 0) {
-            out.Blank();
+            out += kGreekBlank;
             GreekCore(n % 10, out);
         }
     } else if (n <= 999) {
-        out.Append(kGreekHundredWords[n / 100]);
+        out += GreekHundreds[n / 100];
         if (n % 100 != 0) {
-            out.Blank();
+            out += kGreekBlank;
             GreekCore(n % 100, out);
         }
     } else if (n <= 999999) {
         const std::uint32_t k = n / 1000;
         if (k == 1) {
-            out.Append(kGreekThousandOne);
+            out += kGreekThousandOne;
         } else {
             GreekCore(k, out);
-            out.Append(kGreekThousands);
+            out += kGreekThousands;
         }
         GreekCore(n % 1000, out);
     } else {
@@ -120,13 +115,44 @@ void GreekCore(std::uint32_t n, Text& out) {
         // "cilio  ekatommuria " with two blanks. That is kept as it falls out.
         const std::uint32_t m = n / 1000000;
         if (m == 1) {
-            out.Append(kGreekMillionOne);
+            out += kGreekMillionOne;
         } else {
             GreekCore(m, out);
-            out.Append(kGreekMillions);
+            out += kGreekMillions;
         }
         GreekCore(n % 1000000, out);
     }
+}
+
+// GreekCore's words of k millions, k thousands and k, for k in 0..999, worked
+// out at compile time: a number is the texts of its groups back to back.
+constexpr Text GreekWordsOf(std::uint32_t n) {
+    Text text{};
+    GreekCore(n, text);
+    return text;
+}
+constexpr Text GreekMillionsText(std::uint32_t k) { return GreekWordsOf(k * 1000000); }
+constexpr Text GreekThousandsText(std::uint32_t k) { return GreekWordsOf(k * 1000); }
+constexpr Text GreekLastText(std::uint32_t k) { return GreekWordsOf(k); }
+
+constexpr const auto& GreekMillions = support::kPackedGroupsOf<GreekMillionsText>;
+constexpr const auto& GreekThousands = support::kPackedGroupsOf<GreekThousandsText>;
+constexpr const auto& GreekLast = support::kPackedGroupsOf<GreekLastText>;
+
+// GreekCore(n, out) from the tables. From 1,000,000,000 up the millions count
+// (1,000 to 2,147) is spelled, as GreekCore spells it, by its own thousands
+// and last groups, before the plural.
+void AppendGreek(std::uint32_t n, Text& out) {
+    const std::uint32_t m = n / 1000000;
+    if (m < 1000) {
+        GreekMillions.AppendTo(out, m);
+    } else {
+        GreekThousands.AppendTo(out, m / 1000);
+        GreekLast.AppendTo(out, m % 1000);
+        out += kGreekMillions;
+    }
+    GreekThousands.AppendTo(out, n / 1000 % 1000);
+    GreekLast.AppendTo(out, n % 1000);
 }
 
 }  // namespace
@@ -136,9 +162,9 @@ void GreekCore(std::uint32_t n, Text& out) {
 std::string SpellGreek(std::int32_t n) {
     if (n == 0) return std::string(kGreekZero);
     Text result;
-    if (n < 0) result.Append(kGreekMinus);
-    GreekCore(support::Magnitude(n), result);
-    return result.Str();
+    if (n < 0) result += support::kMinusSign;
+    AppendGreek(support::Magnitude(n), result);
+    return std::string(result.Words());
 }
 
 }  // namespace numberwords

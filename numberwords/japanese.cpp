@@ -1,10 +1,22 @@
 // Japanese number words, in two forms: numeral signs (one lower-case letter per
 // sign, drawn by the "NumJapan" display font) and a Latin transcription.
 // Both count in groups of ten thousand.
+//
+// Speed: a text is built in a fixed buffer and copied into the result once.
+// The core routines run at compile time and fill tables of ready pieces: the
+// signs of every group 0..9999, and the transcription of each place of a
+// digit; at run time a number is a few fixed-size copies from them.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "numberwords/spell.h"
 #include "spell_support.h"
+#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
@@ -15,8 +27,32 @@ constexpr char kSignHundred = 'k';
 constexpr char kSignThousand = 'l';
 constexpr char kSignTenThousand = 'm';
 
+// The signs of a group below 10,000 (7 at most: 9999 is "ilikiji") and their
+// count, in eight bytes, so that appending a group is one 8-byte move.
+struct SignGroup {
+    char text[7];
+    std::uint8_t size;
+};
+
+// No text is longer than 19 signs (2,147,483,647 is "bjamdlgkdjhmclfkdjg");
+// the buffer keeps room for one group move behind it.
+struct SignText {
+    char bytes[32];  // only [0, size) is read
+    std::size_t size = 0;
+
+    constexpr void operator+=(char c) { bytes[size++] = c; }
+    void Append(const SignGroup& group) {
+        std::memcpy(bytes + size, &group, sizeof group);
+        size += group.size;
+    }
+};
+
+// Appends the signs of a group 0..9999 from the table that JapaneseSignsCore
+// filled.
+void AppendSignGroup(std::int32_t n, SignText& out);
+
 // A place value with its digit in front; the digit 1 is left out.
-void AppendSignPlace(std::int32_t digit, char place, std::string& out) {
+constexpr void AppendSignPlace(std::int32_t digit, char place, SignText& out) {
     if (digit <= 0) return;
     if (digit > 1) out += static_cast<char>(96 + digit);
     out += place;
@@ -26,7 +62,7 @@ void AppendSignPlace(std::int32_t digit, char place, std::string& out) {
 // ten-thousands is written in full by the same routine, 1 included ("a"), so
 // only 10000 itself is a bare "m", and a count from 10000 up brings its own
 // "m" (100,000,000 is "mm").
-void JapaneseSignsCore(std::int32_t n, std::string& out) {
+constexpr void JapaneseSignsCore(std::int32_t n, SignText& out) {
     if (n <= 0) return;
     if (n > 10'000) {
         JapaneseSignsCore(n / 10'000, out);
@@ -35,6 +71,10 @@ void JapaneseSignsCore(std::int32_t n, std::string& out) {
     }
     if (n / 10'000 > 0) out += kSignTenThousand;
     n %= 10'000;
+    if (!std::is_constant_evaluated()) {
+        AppendSignGroup(n, out);
+        return;
+    }
     AppendSignPlace(n / 1'000, kSignThousand, out);
     n %= 1'000;
     AppendSignPlace(n / 100, kSignHundred, out);
@@ -42,6 +82,23 @@ void JapaneseSignsCore(std::int32_t n, std::string& out) {
     AppendSignPlace(n / 10, kSignTen, out);
     if (n % 10 > 0) out += static_cast<char>(96 + n % 10);
 }
+
+constexpr auto kSignGroups = [] {
+    std::array<SignGroup, 10'000> table{};
+    for (std::int32_t n = 0; n < 10'000; ++n) {
+        SignText t{};
+        JapaneseSignsCore(n, t);
+        if (t.size > sizeof table[n].text) throw "group too long for its slot";
+        for (std::size_t i = 0; i < t.size; ++i) table[n].text[i] = t.bytes[i];
+        table[n].size = static_cast<std::uint8_t>(t.size);
+    }
+    return table;
+}();
+
+void AppendSignGroup(std::int32_t n, SignText& out) { out.Append(kSignGroups[n]); }
+
+// Room for every transcription; only pieces of it are put in the result.
+using RomajiText = support::AppendText<support::kResultReserve>;
 
 constexpr std::string_view RomajiWords[11] = {
     "",
@@ -62,8 +119,8 @@ constexpr std::string_view RomajiWords[11] = {
 // only place where a blank can stand before a hyphen (every other hyphen
 // follows a RomajiWords entry), so dropping it here gives the same text as
 // deleting the blank of each " -" once the whole text is written.
-void AppendScale(std::string_view scale, std::string& out) {
-    if (!out.empty() && out.back() == ' ') out.pop_back();
+constexpr void AppendScale(std::string_view scale, RomajiText& out) {
+    if (out.size > 0 && out.bytes[out.size - 1] == ' ') --out.size;
     out += scale;
 }
 
@@ -71,7 +128,7 @@ void AppendScale(std::string_view scale, std::string& out) {
 // only the leading digit of the count of ten-thousands is split off (as 10,
 // 100 or 1000 times that digit), so every non-zero digit of that count gets
 // its own "-man ".
-void JapaneseRomajiCore(std::uint32_t n, std::string& out) {
+constexpr void JapaneseRomajiCore(std::uint32_t n, RomajiText& out) {
     if (n == 0) return;
     if (n <= 10) {
         out += RomajiWords[n];
@@ -137,16 +194,49 @@ void JapaneseRomajiCore(std::uint32_t n, std::string& out) {
     }
 }
 
+// The transcription is a row of pieces, each JapaneseRomajiCore of one digit
+// times its place: the count of hundred-millions with its "-oku ", each digit
+// of the count of ten-thousands with its own "-man ", then the thousands,
+// the hundreds, and the last two digits together (10 is "ju", 11 "ju ichi").
+// A zero digit's piece is empty. Every piece fits in 16 bytes
+// ("hachi-pyaku-man ") and is appended with one 16-byte move.
+using RomajiPiece = support::PaddedWord<16>;
+
+constexpr RomajiPiece MakeRomajiPiece(std::uint32_t n) {
+    RomajiText t{};
+    JapaneseRomajiCore(n, t);
+    return support::MakePaddedWord<16>(t.Words());
+}
+
+// The pieces of 0, 1, ..., N - 1 times place.
+template <std::size_t N>
+constexpr std::array<RomajiPiece, N> MakeRomajiPieces(std::uint32_t place) {
+    std::array<RomajiPiece, N> pieces{};
+    for (std::uint32_t d = 0; d < N; ++d) pieces[d] = MakeRomajiPiece(d * place);
+    return pieces;
+}
+
+// The count of hundred-millions is at most 21 (2,147,483,648).
+constexpr auto kRomajiOku = MakeRomajiPieces<22>(100'000'000);
+constexpr std::array<std::array<RomajiPiece, 10>, 4> kRomajiMan = {
+    MakeRomajiPieces<10>(10'000),
+    MakeRomajiPieces<10>(100'000),
+    MakeRomajiPieces<10>(1'000'000),
+    MakeRomajiPieces<10>(10'000'000),
+};
+constexpr auto kRomajiThousands = MakeRomajiPieces<10>(1000);
+constexpr auto kRomajiHundreds = MakeRomajiPieces<10>(100);
+constexpr auto kRomajiTensUnits = MakeRomajiPieces<100>(1);
+
 }  // namespace
 
 // Empty for 0 and for every negative number: the signs have no zero and no
 // minus. Numbers from 1,000,000,000 up follow the same rule as the others
 // (1,000,000,000 is "jmm").
 std::string SpellJapaneseSigns(std::int32_t n) {
-    std::string out;
-    out.reserve(support::kResultReserve);
+    SignText out;
     JapaneseSignsCore(n, out);
-    return out;
+    return std::string(out.bytes, out.size);
 }
 
 // 0 is "rei" and 1 is "ichi". Negative numbers, which no listing passes, are
@@ -155,11 +245,24 @@ std::string SpellJapaneseSigns(std::int32_t n) {
 std::string SpellJapaneseRomaji(std::int32_t n) {
     if (n == 0) return "rei";
     if (n == 1) return "ichi";
-    std::string out;
-    out.reserve(support::kResultReserve);
-    if (n < 0) out += support::kMinusSign;
-    JapaneseRomajiCore(support::Magnitude(n), out);
-    return out;
+    char bytes[support::kResultReserve + sizeof(RomajiPiece::bytes)];
+    char* end = bytes;
+    if (n < 0) {
+        std::memcpy(end, support::kMinusSign.data(), support::kMinusSign.size());
+        end += support::kMinusSign.size();
+    }
+    const std::uint32_t m = support::Magnitude(n);
+    const std::uint32_t man = m / 10'000 % 10'000;
+    const std::uint32_t rest = m % 10'000;
+    end = support::AppendPadded(end, kRomajiOku[m / 100'000'000]);
+    end = support::AppendPadded(end, kRomajiMan[3][man / 1000]);
+    end = support::AppendPadded(end, kRomajiMan[2][man / 100 % 10]);
+    end = support::AppendPadded(end, kRomajiMan[1][man / 10 % 10]);
+    end = support::AppendPadded(end, kRomajiMan[0][man % 10]);
+    end = support::AppendPadded(end, kRomajiThousands[rest / 1000]);
+    end = support::AppendPadded(end, kRomajiHundreds[rest / 100 % 10]);
+    end = support::AppendPadded(end, kRomajiTensUnits[rest % 100]);
+    return std::string(bytes, static_cast<std::size_t>(end - bytes));
 }
 
 }  // namespace numberwords

@@ -6,20 +6,38 @@
 // "honderd" and "duizend" onto their count with one blank behind each and
 // " miljoen " with a blank on each side, and does not trim, so a result may
 // end with one blank ("eenhonderd ").
+//
+// Speed: a text is built in a fixed buffer and copied into the result once,
+// and the words of a three-digit group are not put together again for every
+// number. The steps below run at compile time for 0..999 and fill a packed
+// table; at run time a part below 1000 is one fixed-size copy from it.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
-#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
 
 // Over the whole 32-bit range, sign included, no Dutch text is longer than
 // 113 bytes and no Low German text longer than 105, well inside the buffer.
-using support::WordBuffer;
+using WordText = support::GroupAppendText;
+
+constexpr std::string_view kLowGermanJoint = "un";
+constexpr std::string_view kLowGermanHundred = "hunnert";
+constexpr std::string_view kLowGermanThousand = "dusend";
+constexpr std::string_view kLowGermanMillion = "milljeon";
+constexpr std::string_view kOne = "een";  // the same word in both languages
+
+constexpr std::string_view kDutchJoint = "en";
+constexpr std::string_view kDutchJointAfterE = "\xEBn";
+constexpr std::string_view kDutchHundred = "honderd ";
+constexpr std::string_view kDutchThousand = "duizend ";
+constexpr std::string_view kDutchMillion = " miljoen ";
 
 constexpr std::string_view LowGermanUnits[18] = {
     "",
@@ -88,90 +106,118 @@ constexpr std::string_view DutchTens[10] = {
     "negentig",
 };
 
+// Appends the words of n below 1000 from the table that LowGermanCore filled.
+void AppendLowGermanGroup(std::uint32_t n, WordText& out);
+
 // Appends the Low German words of n (nothing for 0). Unsigned, so that the
 // magnitude of every 32-bit value fits; counts of a million from 1000 up
 // (n >= 1,000,000,000) take the thousands rule: "eendusendmilljeon".
-void LowGermanCore(std::uint32_t n, WordBuffer& out) {
+constexpr void LowGermanCore(std::uint32_t n, WordText& out) {
+    if (!std::is_constant_evaluated() && n < 1000) {
+        AppendLowGermanGroup(n, out);
+        return;
+    }
     if (n == 0) return;
     if (n <= 17) {
-        out.Append(LowGermanUnits[n]);
+        out += LowGermanUnits[n];
     } else if (n <= 19) {
-        out.Append(LowGermanUnits[n % 10]);
-        out.Append(LowGermanTens[1]);
+        out += LowGermanUnits[n % 10];
+        out += LowGermanTens[1];
     } else if (n <= 99) {
         if (n % 10 != 0) {
-            out.Append(LowGermanUnits[n % 10]);
-            out.Append("un");
+            out += LowGermanUnits[n % 10];
+            out += kLowGermanJoint;
         }
-        out.Append(LowGermanTens[n / 10]);
+        out += LowGermanTens[n / 10];
     } else if (n <= 999) {
         LowGermanCore(n / 100, out);
-        out.Append("hunnert");
+        out += kLowGermanHundred;
         LowGermanCore(n % 100, out);
     } else if (n <= 999'999) {
         LowGermanCore(n / 1000, out);
-        out.Append("dusend");
+        out += kLowGermanThousand;
         LowGermanCore(n % 1000, out);
     } else {
         const std::uint32_t m = n / 1'000'000;
         if (m == 1) {
-            out.Append("een");
+            out += kOne;
         } else {
             LowGermanCore(m, out);
         }
-        out.Append("milljeon");
+        out += kLowGermanMillion;
         LowGermanCore(n % 1'000'000, out);
     }
 }
 
+constexpr WordText LowGermanGroupText(std::uint32_t n) {
+    WordText t{};
+    LowGermanCore(n, t);
+    return t;
+}
+
+constexpr const auto& LowGermanGroups = support::kPackedGroupsOf<LowGermanGroupText>;
+
+void AppendLowGermanGroup(std::uint32_t n, WordText& out) { LowGermanGroups.AppendTo(out, n); }
+
+// Appends the words of n below 1000 from the table that DutchCore filled.
+void AppendDutchGroup(std::uint32_t n, WordText& out);
+
 // Appends the Dutch words of n (nothing for 0). Counts of a million from 1000
 // up take the thousands rule, so 1,000,000,000 gives "eenduizend  miljoen "
 // (the count's trailing blank stays, as it does for whole hundreds).
-void DutchCore(std::uint32_t n, WordBuffer& out) {
+constexpr void DutchCore(std::uint32_t n, WordText& out) {
+    if (!std::is_constant_evaluated() && n < 1000) {
+        AppendDutchGroup(n, out);
+        return;
+    }
     if (n == 0) return;
     if (n <= 14) {
-        out.Append(DutchUnits[n]);
+        out += DutchUnits[n];
     } else if (n <= 19) {
-        out.Append(DutchUnits[n % 10]);
-        out.Append(DutchTens[1]);
+        out += DutchUnits[n % 10];
+        out += DutchTens[1];
     } else if (n <= 99) {
         if (n % 10 != 0) {
             const std::string_view w = DutchUnits[n % 10];
-            out.Append(w);
+            out += w;
             // Behind a units word that ends in "e" the joint takes the
             // diaeresis, byte EB: 22 is "twee" EB "ntwintig".
-            if (w.back() == 'e') {
-                out.Append("\xEBn");
-            } else {
-                out.Append("en");
-            }
+            out += w.back() == 'e' ? kDutchJointAfterE : kDutchJoint;
         }
-        out.Append(DutchTens[n / 10]);
+        out += DutchTens[n / 10];
     } else if (n <= 999) {
         DutchCore(n / 100, out);
-        out.Append("honderd");
-        out.Append(' ');
+        out += kDutchHundred;
         DutchCore(n % 100, out);
     } else if (n <= 999'999) {
         // The count is never empty here, so the last byte is the count's own;
         // exactly one blank of it goes: "eenhonderd" + "duizend".
         DutchCore(n / 1000, out);
-        if (out.Back() == ' ') out.DropBack();
-        out.Append("duizend");
-        out.Append(' ');
+        if (out.bytes[out.size - 1] == ' ') --out.size;
+        out += kDutchThousand;
         DutchCore(n % 1000, out);
     } else {
         // The count keeps its trailing blank: "eenhonderd  miljoen ".
         const std::uint32_t m = n / 1'000'000;
         if (m == 1) {
-            out.Append("een");
+            out += kOne;
         } else {
             DutchCore(m, out);
         }
-        out.Append(" miljoen ");
+        out += kDutchMillion;
         DutchCore(n % 1'000'000, out);
     }
 }
+
+constexpr WordText DutchGroupText(std::uint32_t n) {
+    WordText t{};
+    DutchCore(n, t);
+    return t;
+}
+
+constexpr const auto& DutchGroups = support::kPackedGroupsOf<DutchGroupText>;
+
+void AppendDutchGroup(std::uint32_t n, WordText& out) { DutchGroups.AppendTo(out, n); }
 
 }  // namespace
 
@@ -181,19 +227,19 @@ void DutchCore(std::uint32_t n, WordBuffer& out) {
 std::string SpellLowGerman(std::int32_t n) {
     if (n == 0) return "null";
     if (n == 1) return "een";
-    WordBuffer out;
-    if (n < 0) out.Append(support::kMinusSign);
+    WordText out;
+    if (n < 0) out += support::kMinusSign;
     LowGermanCore(support::Magnitude(n), out);
-    return out.Text();
+    return std::string(out.Words());
 }
 
 // 0 gives "nul"; a negative number gives "-" and the words of its magnitude.
 std::string SpellDutch(std::int32_t n) {
     if (n == 0) return "nul";
-    WordBuffer out;
-    if (n < 0) out.Append(support::kMinusSign);
+    WordText out;
+    if (n < 0) out += support::kMinusSign;
     DutchCore(support::Magnitude(n), out);
-    return out.Text();
+    return std::string(out.Words());
 }
 
 }  // namespace numberwords

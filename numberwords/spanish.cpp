@@ -7,10 +7,11 @@
 // of the words. Forms also depend on the place: 16, 22, 23 and 26 keep their
 // accents in the last two digits and before " millones ", not before " mil ".
 //
-// The two texts of every three-digit group 0..999 (as the count of thousands
-// and as the last three digits) are worked out once, at compile time, by the
-// same routines, so that spelling a number copies a handful of ready pieces
-// into a fixed buffer.
+// The texts of every three-digit group 0..999 (as the count of millions, as
+// the count of thousands, each with its scale word, and as the last three
+// digits) are worked out once, at compile time, by SpanishCore, so that
+// spelling a number is three fixed-size copies into a stack buffer and one
+// string of the exact size.
 
 #include <cstddef>
 #include <cstdint>
@@ -211,29 +212,18 @@ constexpr void SpanishLastGroup(std::uint32_t k, Out& out) {
     SpanishLastPair(g, h, out);
 }
 
-// The longest group text, "cuatrocientos cincuenta y cuatro", has 32 bytes;
-// a slot is copied whole, so its size is a constant.
-constexpr std::size_t kSpanishSlot = 32;
-
-using SpanishGroupTable = support::SlotGroups<kSpanishSlot>;
-
-constexpr SpanishGroupTable SpanishThousandsWords = support::MakeSlotGroups<kSpanishSlot>(
-    [](std::uint32_t k, auto& group) { SpanishThousandsGroup(k, group); });
-constexpr SpanishGroupTable SpanishLastWords = support::MakeSlotGroups<kSpanishSlot>(
-    [](std::uint32_t k, auto& group) { SpanishLastGroup(k, group); });
-
-// Room for the longest text (under 120 bytes) and one whole slot behind it.
-using SpanishText = support::ClippedText<support::kResultReserve + kSpanishSlot>;
-
-void AppendSpanishGroup(const SpanishGroupTable& table, std::uint32_t k, SpanishText& out) {
-    table.AppendTo(out, k);
-}
+// The text being built: room for the longest text (under 120 bytes) and one
+// group move behind it. Usable at compile time, where the group tables are
+// filled by SpanishCore.
+struct SpanishText : support::GroupAppendText {
+    constexpr void Append(std::string_view piece) { *this += piece; }
+};
 
 // Appends the words of n; nothing for 0. The count of millions is spelled by
 // the same routine and used as it comes, trailing blank included. Beyond
 // 999,999,999 the same scheme simply continues: the count of millions reaches
 // the thousands (at most 2147), so 1,000,000,000 is " mil  millones ".
-void SpanishCore(std::uint32_t n, SpanishText& out) {
+constexpr void SpanishCore(std::uint32_t n, SpanishText& out) {
     const std::uint32_t m = n / 1000000;
     const std::uint32_t thousands = n / 1000 % 1000;
     const std::uint32_t last = n % 1000;
@@ -245,9 +235,40 @@ void SpanishCore(std::uint32_t n, SpanishText& out) {
         out.Append(kMillones);
     }
 
-    AppendSpanishGroup(SpanishThousandsWords, thousands, out);
+    SpanishThousandsGroup(thousands, out);
     if (thousands > 0) out.Append(kMil);
-    AppendSpanishGroup(SpanishLastWords, last, out);
+    SpanishLastGroup(last, out);
+}
+
+// SpanishCore's words of k millions, k thousands and k, for k in 0..999: a
+// number below 1,000,000,000 is the three texts of its groups back to back.
+constexpr SpanishText SpanishWordsOf(std::uint32_t n) {
+    SpanishText text{};
+    SpanishCore(n, text);
+    return text;
+}
+constexpr SpanishText SpanishMillionsText(std::uint32_t k) { return SpanishWordsOf(k * 1000000); }
+constexpr SpanishText SpanishThousandsText(std::uint32_t k) { return SpanishWordsOf(k * 1000); }
+constexpr SpanishText SpanishLastText(std::uint32_t k) { return SpanishWordsOf(k); }
+
+constexpr const auto& SpanishMillions = support::kPackedGroupsOf<SpanishMillionsText>;
+constexpr const auto& SpanishThousands = support::kPackedGroupsOf<SpanishThousandsText>;
+constexpr const auto& SpanishLast = support::kPackedGroupsOf<SpanishLastText>;
+
+// SpanishCore(n, out) from the tables. From 1,000,000,000 up the count of
+// millions (at most 2147) is spelled as SpanishCore spells it, by its own
+// thousands and last groups, before " millones ".
+void AppendSpanish(std::uint32_t n, SpanishText& out) {
+    const std::uint32_t m = n / 1000000;
+    if (m < 1000) {
+        SpanishMillions.AppendTo(out, m);
+    } else {
+        SpanishThousands.AppendTo(out, m / 1000);
+        SpanishLast.AppendTo(out, m % 1000);
+        out.Append(kMillones);
+    }
+    SpanishThousands.AppendTo(out, n / 1000 % 1000);
+    SpanishLast.AppendTo(out, n % 1000);
 }
 
 }  // namespace
@@ -258,8 +279,8 @@ std::string SpellSpanish(std::int32_t n) {
     if (n == 0) return std::string(kCero);
     SpanishText text;
     if (n < 0) text.Append(support::kMinusSign);
-    SpanishCore(support::Magnitude(n), text);
-    return text.Str();
+    AppendSpanish(support::Magnitude(n), text);
+    return std::string(text.Words());
 }
 
 }  // namespace numberwords
