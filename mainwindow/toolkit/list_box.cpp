@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace toolkit {
 
 // ---- model ---------------------------------------------------------------
@@ -27,9 +29,12 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-void ListBoxModel::Store(std::string_view item) {
-    bytes_.append(item);
-    ends_.push_back(bytes_.size());
+void ListBoxModel::Grow(std::size_t more) {
+    const std::size_t capacity = std::max({capacity_ * 2, size_ + more, std::size_t{4096}});
+    auto bytes = std::make_unique<char[]>(capacity);
+    if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
 }
 
 void ListBoxModel::Announce() {
@@ -42,12 +47,12 @@ void ListBoxModel::Announce() {
 std::string_view ListBoxModel::Item(int row) const {
     const auto i = static_cast<std::size_t>(row);
     const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+    return std::string_view(bytes_.get() + begin, ends_[i] - begin);
 }
 
 void ListBoxModel::Clear() {
     beginResetModel();
-    bytes_.clear();
+    size_ = 0;  // the block stays for the next listing
     ends_.clear();
     announced_ = 0;
     endResetModel();

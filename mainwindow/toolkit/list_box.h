@@ -14,7 +14,9 @@
 #include <QListView>
 #include <QScrollBar>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,14 @@ public:
 
     // Items are stored first and shown to the view when announced, so that a
     // whole listing reaches the view as one insertion.
-    void Store(std::string_view item);
+    void Store(std::string_view item) {
+        // Inline and without std::string's out-of-line append: this runs
+        // twice per listed row.
+        if (item.size() > capacity_ - size_) Grow(item.size());
+        if (!item.empty()) std::memcpy(bytes_.get() + size_, item.data(), item.size());
+        size_ += item.size();
+        ends_.push_back(size_);
+    }
     void Announce();
     int Stored() const { return static_cast<int>(ends_.size()); }
     void Clear();
@@ -51,7 +60,10 @@ public:
 private:
     // All items' bytes in one block, item i ending at ends_[i]: a listing
     // costs no allocation per row, and clearing keeps the block for the next.
-    std::string bytes_;
+    void Grow(std::size_t more);
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     std::vector<std::size_t> ends_;
     int announced_ = 0;
     numberwords::DisplayFont code_ = numberwords::DisplayFont::Verdana;
