@@ -188,6 +188,9 @@ void TForm1::Button1Click() {
     if (bounds.FromChanged) Edit1->setText(QString::fromStdString(bounds.FromText));
     if (bounds.ToChanged) Edit2->setText(QString::fromStdString(bounds.ToText));
 
+    const auto rows = static_cast<std::size_t>(std::max(bounds.To - bounds.From, 0)) + 1;
+    ListBox2->Reserve(rows, 10);  // a numeral has at most 9 digits
+    ListBox1->Reserve(rows, 64);  // words: a generous average; the block grows if need be
     listing::ForEachRow(bounds, position, [this](std::string_view numeral, std::string_view words) {
         ListBox2->Add(numeral);
         ListBox1->Add(words);

@@ -31,10 +31,17 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
 
 void ListBoxModel::Grow(std::size_t more) {
     const std::size_t capacity = std::max({capacity_ * 2, size_ + more, std::size_t{4096}});
-    auto bytes = std::make_unique<char[]>(capacity);
+    // Left uninitialised: only stored bytes are ever read.
+    std::unique_ptr<char[]> bytes(new char[capacity]);
     if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
     bytes_ = std::move(bytes);
     capacity_ = capacity;
+}
+
+void ListBoxModel::Reserve(std::size_t items, std::size_t bytesEach) {
+    ends_.reserve(ends_.size() + items);
+    const std::size_t wanted = items * bytesEach;
+    if (wanted > capacity_ - size_) Grow(wanted);
 }
 
 void ListBoxModel::Announce() {

@@ -50,6 +50,9 @@ public:
         ends_.push_back(size_);
     }
     void Announce();
+    // Room for `items` more items of about `bytesEach` bytes, so that a long
+    // listing does not grow its block step by step.
+    void Reserve(std::size_t items, std::size_t bytesEach);
     int Stored() const { return static_cast<int>(ends_.size()); }
     void Clear();
     std::string_view Item(int row) const;
@@ -96,6 +99,7 @@ public:
     void BeginUpdate();
     void EndUpdate();
     void Add(std::string_view item);
+    void Reserve(std::size_t items, std::size_t bytesEach) { model_.Reserve(items, bytesEach); }
     void Clear();
     int Count() const;
     std::string_view Item(int row) const;
