@@ -24,6 +24,7 @@
 
 #include "form1.h"
 #include "numberwords/language_table.h"
+#include "resident_memory.h"
 
 namespace {
 
@@ -117,16 +118,6 @@ void FirstPaint(benchmark::State& state, std::size_t position) {
 }
 
 // ---- resident memory -----------------------------------------------------
-
-long ResidentKilobytes() {
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 void ShowAndList(TForm1& form, std::size_t position, int rows) {
     PrepareListing(form, position, rows);

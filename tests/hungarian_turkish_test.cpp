@@ -1,47 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellHungarian;
 using numberwords::SpellTurkish;
 
-struct Case {
-    std::int32_t number;
-    std::string text;
-};
+using spelltest::Case;
+using spelltest::ExpectAll;
+using spelltest::kMax;
+using spelltest::kMin;
 
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-void ExpectAll(std::string (*spell)(std::int32_t), const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(spell(c.number), c.text) << "number " << c.number;
-    }
-}
-
-// Every number up to 200,000 and a fixed sample of the rest of the listing's
-// range, with the round counts that make Turkish double its blanks.
+// The domain sample, with the round counts that make Turkish double its blanks.
 const std::vector<std::int32_t>& SweepNumbers() {
-    static const std::vector<std::int32_t> numbers = [] {
-        std::vector<std::int32_t> v;
-        for (std::int32_t n = 1; n <= 200000; ++n) v.push_back(n);
-        std::mt19937 gen(20240611);
-        std::uniform_int_distribution<std::int32_t> dist(200001, 999999999);
-        for (int i = 0; i < 50000; ++i) v.push_back(dist(gen));
-        for (std::int32_t n : {1000000, 2000000, 100000000, 300200000, 900900900, 999999999}) {
-            v.push_back(n);
-        }
-        return v;
-    }();
+    static const std::vector<std::int32_t> numbers =
+        spelltest::DomainSample({1000000, 2000000, 100000000, 300200000, 900900900, 999999999});
     return numbers;
 }
 

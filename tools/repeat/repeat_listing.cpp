@@ -24,19 +24,10 @@
 #include "display_fonts.h"
 #include "form1.h"
 #include "numberwords/language_table.h"
+#include "resident_memory.h"
 #include "toolkit/qt_font_platform.h"
 
 namespace {
-
-long ResidentKilobytes() {
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 struct Options {
     long listings = 1000;

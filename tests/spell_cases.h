@@ -1,0 +1,42 @@
+// Helpers shared by the converter tests: a table of exact texts, and the
+// numbers over which the blank and uniqueness rules are checked.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace spelltest {
+
+struct Case {
+    std::int32_t number;
+    std::string text;
+};
+
+inline constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+inline constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+inline void ExpectAll(std::string (*spell)(std::int32_t), const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        EXPECT_EQ(spell(c.number), c.text) << "number " << c.number;
+    }
+}
+
+// Every number up to 200,000, a fixed sample of the rest of the listing's
+// range, and the given round numbers, so that all group shapes come up.
+inline std::vector<std::int32_t> DomainSample(std::initializer_list<std::int32_t> round) {
+    std::vector<std::int32_t> v;
+    for (std::int32_t n = 1; n <= 200000; ++n) v.push_back(n);
+    std::mt19937 gen(20240611);
+    std::uniform_int_distribution<std::int32_t> dist(200001, 999999999);
+    for (int i = 0; i < 50000; ++i) v.push_back(dist(gen));
+    v.insert(v.end(), round);
+    return v;
+}
+
+}  // namespace spelltest
