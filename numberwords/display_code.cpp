@@ -1,5 +1,6 @@
 #include "numberwords/display_code.h"
 
+#include <cstring>
 #include <utility>
 
 namespace numberwords {
@@ -181,22 +182,69 @@ void AppendUtf8(std::string& out, char32_t cp) {
 char32_t GlyphChar(DisplayFont font, unsigned char byte) { return GlyphTableOf(font)[byte]; }
 
 namespace {
-void AppendCodedUtf8(std::string& out, std::string_view words, const CodeTable& table) {
-    for (unsigned char byte : words) {
-        const char32_t cp = table[byte];
-        AppendUtf8(out, cp != 0 ? cp : U'\uFFFD');
+
+// The UTF-8 bytes of each byte's character (U+FFFD where there is none),
+// worked out once per table: the command-line tool converts millions of
+// words, and a byte then costs one small copy.
+struct Utf8Table {
+    std::array<std::array<char, 4>, 256> bytes{};
+    std::array<unsigned char, 256> size{};
+};
+
+Utf8Table MakeUtf8Table(const CodeTable& table) {
+    Utf8Table t;
+    for (unsigned b = 0; b < 256; ++b) {
+        std::string one;
+        AppendUtf8(one, table[b] != 0 ? table[b] : U'\uFFFD');
+        for (std::size_t i = 0; i < one.size(); ++i) t.bytes[b][i] = one[i];
+        t.size[b] = static_cast<unsigned char>(one.size());
     }
+    return t;
 }
+
+// The tables of one font: its letters, and the characters to draw them with.
+struct FontUtf8 {
+    Utf8Table letters;
+    Utf8Table glyphs;
+};
+
+const FontUtf8& Utf8Of(DisplayFont font) {
+    static const FontUtf8 kVerdanaUtf8{MakeUtf8Table(kVerdana), MakeUtf8Table(kVerdana)};
+    static const FontUtf8 kCyrilUtf8{MakeUtf8Table(kNumCyril), MakeUtf8Table(kGlyphCyril)};
+    static const FontUtf8 kLatinUtf8{MakeUtf8Table(kNumLatin), MakeUtf8Table(kGlyphLatin)};
+    static const FontUtf8 kGreekUtf8{MakeUtf8Table(kNumGreek), MakeUtf8Table(kGlyphGreek)};
+    static const FontUtf8 kJapanUtf8{MakeUtf8Table(kNumJapan), MakeUtf8Table(kGlyphJapan)};
+    switch (font) {
+        case DisplayFont::NumCyril: return kCyrilUtf8;
+        case DisplayFont::NumLatin: return kLatinUtf8;
+        case DisplayFont::NumGreek: return kGreekUtf8;
+        case DisplayFont::NumJapan: return kJapanUtf8;
+        case DisplayFont::Verdana: break;
+    }
+    return kVerdanaUtf8;
+}
+
+void AppendCodedUtf8(std::string& out, std::string_view words, const Utf8Table& utf8) {
+    const std::size_t start = out.size();
+    out.resize(start + 4 * words.size());  // room for the longest encoding of every byte
+    char* at = out.data() + start;
+    for (unsigned char byte : words) {
+        std::memcpy(at, utf8.bytes[byte].data(), 4);
+        at += utf8.size[byte];
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
+}
+
 }  // namespace
 
 void AppendWordsUtf8(std::string& out, std::string_view words, DisplayFont font) {
-    AppendCodedUtf8(out, words, TableOf(font));
+    AppendCodedUtf8(out, words, Utf8Of(font).letters);
 }
 
 std::string WordsToGlyphUtf8(std::string_view words, DisplayFont font) {
     std::string out;
     out.reserve(words.size() * 2);
-    AppendCodedUtf8(out, words, GlyphTableOf(font));
+    AppendCodedUtf8(out, words, Utf8Of(font).glyphs);
     return out;
 }
 
