@@ -154,7 +154,8 @@ constexpr FrenchText Prepend(FrenchText text, const Piece& piece) {
     char* const end = text.start + drop;
     if (std::is_constant_evaluated()) {
         const char* const word = piece.bytes + sizeof piece.bytes - piece.size;
-        for (std::size_t i = 0; i < piece.size; ++i) end[i - piece.size] = word[i];
+        char* const first = end - piece.size;
+        for (std::size_t i = 0; i < piece.size; ++i) first[i] = word[i];
     } else {
         std::memcpy(end - sizeof piece.bytes, piece.bytes, sizeof piece.bytes);
     }
