@@ -2,14 +2,20 @@
 // after a scale word ("one million, two hundred and thirty four thousand, ...").
 // Tens and units are joined by a blank, never by a hyphen. The spellings
 // "eightteen" and "fourty" are this program's own and are kept.
+//
+// Speed: EnglishCore runs at compile time and fills packed tables of the
+// millions, thousands and last three digits; at run time a number is three
+// fixed-size copies into a stack buffer and one string of the exact size.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
-#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
@@ -56,76 +62,107 @@ constexpr std::string_view EnglishTens[10] = {
     "ninety",
 };
 
-// Every word and literal fits in 16 bytes; appending one is a fixed-size
-// copy with no branch on its length.
-constexpr std::size_t kPieceRoom = 16;
-using Piece = support::PaddedWord<kPieceRoom>;
-constexpr auto MakePiece = support::MakePaddedWord<kPieceRoom>;
+// No text is longer than 114 bytes.
+using EnglishText = support::GroupAppendText;
 
-constexpr auto kUnits = support::MakePaddedWords<kPieceRoom>(EnglishUnits);
-constexpr auto kTeens = support::MakePaddedWords<kPieceRoom>(EnglishTeens);
-constexpr auto kTens = support::MakePaddedWords<kPieceRoom>(EnglishTens);
-constexpr Piece kNothing = MakePiece("");
-constexpr Piece kBlank = MakePiece(" ");
-constexpr Piece kHundred = MakePiece(" hundred");
-constexpr Piece kAnd = MakePiece(" and ");
-constexpr Piece kThousand = MakePiece(" thousand");
-constexpr Piece kMillion = MakePiece(" million");
-constexpr Piece kComma = MakePiece(", ");
-
-// The text is built in a caller's fixed buffer and copied into the result
-// string once; the cursor is passed by value so that it stays in a register.
-using support::AppendPadded;
-
-// Appends the words of one group g (0..999; nothing for 0), already free of
-// blanks at either end: "one hundred", "one hundred and one", "twenty one".
-// Every piece is appended, an empty one where a part is missing: the choice
-// is a select instead of a branch on random digits.
-char* EnglishGroup(std::uint32_t g, char* end) {
-    const std::uint32_t h = g / 100 % 10;
+// Appends the words of one group g (1..999), free of blanks at either end:
+// "one hundred", "one hundred and one", "twenty one".
+constexpr void EnglishGroup(std::uint32_t g, EnglishText& out) {
+    const std::uint32_t h = g / 100;
     const std::uint32_t r = g % 100;
-    const std::uint32_t t = r / 10;
-    const std::uint32_t u = r % 10;
-    const bool teen = r >= 11 && r <= 19;
-    end = AppendPadded(end, kUnits[h]);
-    end = AppendPadded(end, h > 0 ? kHundred : kNothing);
-    end = AppendPadded(end, h > 0 && r > 0 ? kAnd : kNothing);
-    end = AppendPadded(end, teen ? kTeens[r] : kTens[t]);
-    end = AppendPadded(end, !teen && t > 0 && u > 0 ? kBlank : kNothing);
-    return AppendPadded(end, teen ? kNothing : kUnits[u]);
+    if (h > 0) {
+        out += EnglishUnits[h];
+        out += " hundred";
+        if (r > 0) out += " and ";
+    }
+    if (r >= 11 && r <= 19) {
+        out += EnglishTeens[r];
+    } else {
+        out += EnglishTens[r / 10];
+        if (r / 10 > 0 && r % 10 > 0) out += " ";
+        out += EnglishUnits[r % 10];
+    }
+}
+
+// Appends the words of n from the tables that EnglishCore filled.
+void AppendEnglishParts(std::uint32_t n, EnglishText& out);
+
+// Appends the words of the three lowest groups of n (nothing for 0); the
+// billions are not read. The groups are written from the millions down: a
+// group of zero leaves no trace, and ", " stands between a scale word and
+// the next lower non-zero group.
+constexpr void EnglishCore(std::uint32_t n, EnglishText& out) {
+    if (!std::is_constant_evaluated()) {
+        AppendEnglishParts(n, out);
+        return;
+    }
+    const std::size_t start = out.size;
+    const std::uint32_t groups[3] = {n / 1'000'000 % 1000, n / 1000 % 1000, n % 1000};
+    const std::string_view scales[3] = {" million", " thousand", ""};
+    for (int i = 0; i < 3; ++i) {
+        if (groups[i] == 0) continue;
+        if (out.size != start) out += ", ";
+        EnglishGroup(groups[i], out);
+        out += scales[i];
+    }
+}
+
+constexpr EnglishText EnglishWordsOf(std::uint32_t n) {
+    EnglishText t{};
+    EnglishCore(n, t);
+    return t;
+}
+
+// The thousands and the last group are stored as they follow a higher group,
+// with EnglishCore's ", " in front (nothing for 0): the words of
+// 1,000,000 + k * kScale after those of 1,000,000.
+template <std::uint32_t kScale>
+constexpr EnglishText EnglishLowerText(std::uint32_t k) {
+    const EnglishText whole = EnglishWordsOf(1'000'000 + k * kScale);
+    const std::size_t skip = EnglishWordsOf(1'000'000).size;
+    EnglishText t{};
+    t += whole.Words().substr(skip);
+    return t;
+}
+constexpr EnglishText EnglishMillionsText(std::uint32_t k) { return EnglishWordsOf(k * 1'000'000); }
+
+constexpr const auto& EnglishMillions = support::kPackedGroupsOf<EnglishMillionsText>;
+constexpr const auto& EnglishThousands = support::kPackedGroupsOf<EnglishLowerText<1000>>;
+constexpr const auto& EnglishLast = support::kPackedGroupsOf<EnglishLowerText<1>>;
+
+// Moves the text k of a lower table to end and returns the new end; with no
+// non-zero group before it (alone) its ", " is left out. The cursor stays in
+// a register, and alone comes from the digits rather than from the cursor so
+// that the three table reads do not wait for each other.
+template <typename Table>
+char* PutLower(const Table& table, std::uint32_t k, bool alone, char* end) {
+    const std::size_t skip = (alone && k != 0) ? 2 : 0;
+    std::memcpy(end, table.bytes.data() + table.offset[k] + skip, support::kGroupMove);
+    return end + (table.Size(k) - skip);
+}
+
+void AppendEnglishParts(std::uint32_t n, EnglishText& out) {
+    const std::uint32_t m = n / 1'000'000 % 1000;
+    const std::uint32_t t = n / 1000 % 1000;
+    char* end = out.bytes.data() + out.size;
+    std::memcpy(end, EnglishMillions.bytes.data() + EnglishMillions.offset[m],
+                support::kGroupMove);
+    end += EnglishMillions.Size(m);
+    end = PutLower(EnglishThousands, t, m == 0, end);
+    end = PutLower(EnglishLast, n % 1000, m == 0 && t == 0, end);
+    out.size = static_cast<std::size_t>(end - out.bytes.data());
 }
 
 }  // namespace
 
-// The groups are written from the millions down: a group of zero leaves no
-// trace, and ", " stands between a scale word and the next lower non-zero
-// group. Only groups above 0 are spelt, so 0 and every negative number give
-// the empty text; of a number from 1,000,000,000 up only the three lowest
-// groups are written and the billions are dropped (1,000,000,000 gives "").
+// Only numbers above 0 are spelt, so 0 and every negative number give the
+// empty text; of a number from 1,000,000,000 up only the three lowest groups
+// are written and the billions are dropped (1,000,000,000 gives "").
 std::string SpellEnglish(std::int32_t n) {
     if (n <= 0) return {};
-    const std::uint32_t m = static_cast<std::uint32_t>(n) % 1'000'000'000u;
-    const std::uint32_t millions = m / 1'000'000;
-    const std::uint32_t thousands = m / 1000 % 1000;
-    const std::uint32_t units = m % 1000;
-    // The longest text has 114 bytes; the last piece's copy may reach 16
-    // bytes beyond it.
-    char buffer[support::kResultReserve + sizeof(Piece::bytes)];
-    char* end = buffer;
-    if (millions > 0) {
-        end = EnglishGroup(millions, end);
-        end = AppendPadded(end, kMillion);
-    }
-    if (thousands > 0) {
-        if (end != buffer) end = AppendPadded(end, kComma);
-        end = EnglishGroup(thousands, end);
-        end = AppendPadded(end, kThousand);
-    }
-    if (units > 0) {
-        if (end != buffer) end = AppendPadded(end, kComma);
-        end = EnglishGroup(units, end);
-    }
-    return std::string(buffer, end);
+    EnglishText out;
+    EnglishCore(static_cast<std::uint32_t>(n) % 1'000'000'000u, out);
+    return std::string(out.Words());
 }
 
 }  // namespace numberwords
