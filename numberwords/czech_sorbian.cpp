@@ -28,20 +28,12 @@ namespace {
 // Room for the longest text and one table move behind it (checked below).
 using WordText = support::GroupAppendText;
 
-// The words of n * scale, as the core of a language writes them.
-template <void (*core)(std::uint32_t, WordText&), std::uint32_t scale>
-constexpr WordText PartText(std::uint32_t n) {
-    WordText t{};
-    core(n * scale, t);
-    return t;
-}
-
 // Tables of the words of the groups, thousands parts and millions parts.
 template <void (*core)(std::uint32_t, WordText&)>
 struct PartTables {
-    static constexpr const auto& groups = support::kPackedGroupsOf<PartText<core, 1>>;
-    static constexpr const auto& thousands = support::kPackedGroupsOf<PartText<core, 1'000>>;
-    static constexpr const auto& millions = support::kPackedGroupsOf<PartText<core, 1'000'000>>;
+    static constexpr const auto& groups = support::kCoreGroups<core>;
+    static constexpr const auto& thousands = support::kCoreGroups<core, 1'000>;
+    static constexpr const auto& millions = support::kCoreGroups<core, 1'000'000>;
 
     // Appends the words of n below 1,000,000,000: a part that is zero has no
     // words, so the three copies give what the core writes.

@@ -153,21 +153,10 @@ constexpr void DanishCore(std::uint32_t n, WordText& out) {
     }
 }
 
-constexpr WordText DanishGroupText(std::uint32_t n) {
-    WordText t{};
-    DanishCore(n, t);
-    return t;
-}
-
-// The words of k thousand, k = 0..999; the core leaves nothing behind them.
-constexpr WordText DanishThousandsText(std::uint32_t k) {
-    WordText t{};
-    DanishCore(k * 1000, t);
-    return t;
-}
-
-constexpr const auto& DanishGroups = support::kPackedGroupsOf<DanishGroupText>;
-constexpr const auto& DanishThousands = support::kPackedGroupsOf<DanishThousandsText>;
+// The words of k and of k thousand, k = 0..999; the core leaves nothing
+// behind a thousand.
+constexpr const auto& DanishGroups = support::kCoreGroups<DanishCore>;
+constexpr const auto& DanishThousands = support::kCoreGroups<DanishCore, 1000>;
 
 // Appends what DanishCore(n) appends, for n below a million: the words of
 // n / 1000 thousand, then those of n % 1000.
@@ -201,21 +190,10 @@ constexpr void SwedishCore(std::uint32_t n, WordText& out) {
     }
 }
 
-constexpr WordText SwedishGroupText(std::uint32_t n) {
-    WordText t{};
-    SwedishCore(n, t);
-    return t;
-}
-
-// The words of k thousand, k = 0..999; the core leaves nothing behind them.
-constexpr WordText SwedishThousandsText(std::uint32_t k) {
-    WordText t{};
-    SwedishCore(k * 1000, t);
-    return t;
-}
-
-constexpr const auto& SwedishGroups = support::kPackedGroupsOf<SwedishGroupText>;
-constexpr const auto& SwedishThousands = support::kPackedGroupsOf<SwedishThousandsText>;
+// The words of k and of k thousand, k = 0..999; the core leaves nothing
+// behind a thousand.
+constexpr const auto& SwedishGroups = support::kCoreGroups<SwedishCore>;
+constexpr const auto& SwedishThousands = support::kCoreGroups<SwedishCore, 1000>;
 
 // Appends what SwedishCore(n) appends, for n below a million: the words of
 // n / 1000 thousand, then those of n % 1000.

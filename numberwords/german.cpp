@@ -105,16 +105,9 @@ constexpr void GermanCore(std::uint32_t n, GermanText& out) {
 // ("dreimillionen", "eine million"), of its thousands ("zwanzigtausend")
 // and of its last three digits, one after the other; each of the three comes
 // from a table of 1000 texts.
-template <std::uint32_t kScale>
-constexpr GermanText GermanPartText(std::uint32_t n) {
-    GermanText t{};
-    GermanCore(n * kScale, t);
-    return t;
-}
-
-constexpr const auto& GermanMillions = support::kPackedGroupsOf<GermanPartText<1'000'000>>;
-constexpr const auto& GermanThousands = support::kPackedGroupsOf<GermanPartText<1000>>;
-constexpr const auto& GermanGroups = support::kPackedGroupsOf<GermanPartText<1>>;
+constexpr const auto& GermanMillions = support::kCoreGroups<GermanCore, 1'000'000>;
+constexpr const auto& GermanThousands = support::kCoreGroups<GermanCore, 1000>;
+constexpr const auto& GermanGroups = support::kCoreGroups<GermanCore>;
 
 // Moves the text k of a table to end and returns the new end; the cursor
 // stays in a register instead of going through out.size for every part.

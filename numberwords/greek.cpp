@@ -126,18 +126,9 @@ constexpr void GreekCore(std::uint32_t n, Text& out) {
 
 // GreekCore's words of k millions, k thousands and k, for k in 0..999, worked
 // out at compile time: a number is the texts of its groups back to back.
-constexpr Text GreekWordsOf(std::uint32_t n) {
-    Text text{};
-    GreekCore(n, text);
-    return text;
-}
-constexpr Text GreekMillionsText(std::uint32_t k) { return GreekWordsOf(k * 1000000); }
-constexpr Text GreekThousandsText(std::uint32_t k) { return GreekWordsOf(k * 1000); }
-constexpr Text GreekLastText(std::uint32_t k) { return GreekWordsOf(k); }
-
-constexpr const auto& GreekMillions = support::kPackedGroupsOf<GreekMillionsText>;
-constexpr const auto& GreekThousands = support::kPackedGroupsOf<GreekThousandsText>;
-constexpr const auto& GreekLast = support::kPackedGroupsOf<GreekLastText>;
+constexpr const auto& GreekMillions = support::kCoreGroups<GreekCore, 1000000>;
+constexpr const auto& GreekThousands = support::kCoreGroups<GreekCore, 1000>;
+constexpr const auto& GreekLast = support::kCoreGroups<GreekCore>;
 
 // GreekCore(n, out) from the tables. From 1,000,000,000 up the millions count
 // (1,000 to 2,147) is spelled, as GreekCore spells it, by its own thousands

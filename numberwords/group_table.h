@@ -98,6 +98,28 @@ inline constexpr auto kPackedGroupsOf = [] {
     return MakePackedGroups<GroupBytes(make)>(make);
 }();
 
+// The text type a core writes into: T for core(std::uint32_t, T&).
+template <typename Core>
+struct CoreTextOf;
+template <typename Text>
+struct CoreTextOf<void (*)(std::uint32_t, Text&)> {
+    using type = Text;
+};
+
+// What a converter's core writes for k * kScale, from an empty text.
+template <auto core, std::uint32_t kScale>
+constexpr auto CoreWords(std::uint32_t k) {
+    typename CoreTextOf<decltype(core)>::type text{};
+    core(k * kScale, text);
+    return text;
+}
+
+// The table of core's words of k * kScale for k in 0..999: with kScale 1,
+// 1000 or 1,000,000 the words of a group, of its thousands or of its
+// millions, as the core itself writes them.
+template <auto core, std::uint32_t kScale = 1>
+inline constexpr const auto& kCoreGroups = kPackedGroupsOf<CoreWords<core, kScale>>;
+
 // ------------------------------------------------------------------- slots
 
 // Each group text in a slot of kSlot bytes; a slot is copied whole, so the

@@ -132,13 +132,7 @@ constexpr void HungarianCore(std::uint32_t n, WordText& out) {
     }
 }
 
-constexpr WordText HungarianGroupText(std::uint32_t n) {
-    WordText t{};
-    HungarianCore(n, t);
-    return t;
-}
-
-constexpr const auto& HungarianGroups = support::kPackedGroupsOf<HungarianGroupText>;
+constexpr const auto& HungarianGroups = support::kCoreGroups<HungarianCore>;
 
 void AppendHungarianGroup(std::uint32_t n, WordText& out) { HungarianGroups.AppendTo(out, n); }
 
@@ -226,13 +220,7 @@ constexpr void TurkishCore(std::uint32_t n, WordText& out) {
     }
 }
 
-constexpr WordText TurkishGroupText(std::uint32_t n) {
-    WordText t{};
-    TurkishCore(n, t);
-    return t;
-}
-
-constexpr const auto& TurkishGroups = support::kPackedGroupsOf<TurkishGroupText>;
+constexpr const auto& TurkishGroups = support::kCoreGroups<TurkishCore>;
 
 void AppendTurkishGroup(std::uint32_t n, WordText& out) { TurkishGroups.AppendTo(out, n); }
 

@@ -130,13 +130,7 @@ constexpr void LatinCore(std::uint32_t n, LatinText& out) {
     }
 }
 
-constexpr LatinText LatinGroupText(std::uint32_t n) {
-    LatinText t{};
-    LatinCore(n, t);
-    return t;
-}
-
-constexpr const auto& LatinGroups = support::kPackedGroupsOf<LatinGroupText>;
+constexpr const auto& LatinGroups = support::kCoreGroups<LatinCore>;
 
 void AppendLatinGroup(std::uint32_t n, LatinText& out) { LatinGroups.AppendTo(out, n); }
 

@@ -149,13 +149,7 @@ constexpr void LowGermanCore(std::uint32_t n, WordText& out) {
     }
 }
 
-constexpr WordText LowGermanGroupText(std::uint32_t n) {
-    WordText t{};
-    LowGermanCore(n, t);
-    return t;
-}
-
-constexpr const auto& LowGermanGroups = support::kPackedGroupsOf<LowGermanGroupText>;
+constexpr const auto& LowGermanGroups = support::kCoreGroups<LowGermanCore>;
 
 void AppendLowGermanGroup(std::uint32_t n, WordText& out) { LowGermanGroups.AppendTo(out, n); }
 
@@ -209,13 +203,7 @@ constexpr void DutchCore(std::uint32_t n, WordText& out) {
     }
 }
 
-constexpr WordText DutchGroupText(std::uint32_t n) {
-    WordText t{};
-    DutchCore(n, t);
-    return t;
-}
-
-constexpr const auto& DutchGroups = support::kPackedGroupsOf<DutchGroupText>;
+constexpr const auto& DutchGroups = support::kCoreGroups<DutchCore>;
 
 void AppendDutchGroup(std::uint32_t n, WordText& out) { DutchGroups.AppendTo(out, n); }
 

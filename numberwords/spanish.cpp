@@ -242,18 +242,9 @@ constexpr void SpanishCore(std::uint32_t n, SpanishText& out) {
 
 // SpanishCore's words of k millions, k thousands and k, for k in 0..999: a
 // number below 1,000,000,000 is the three texts of its groups back to back.
-constexpr SpanishText SpanishWordsOf(std::uint32_t n) {
-    SpanishText text{};
-    SpanishCore(n, text);
-    return text;
-}
-constexpr SpanishText SpanishMillionsText(std::uint32_t k) { return SpanishWordsOf(k * 1000000); }
-constexpr SpanishText SpanishThousandsText(std::uint32_t k) { return SpanishWordsOf(k * 1000); }
-constexpr SpanishText SpanishLastText(std::uint32_t k) { return SpanishWordsOf(k); }
-
-constexpr const auto& SpanishMillions = support::kPackedGroupsOf<SpanishMillionsText>;
-constexpr const auto& SpanishThousands = support::kPackedGroupsOf<SpanishThousandsText>;
-constexpr const auto& SpanishLast = support::kPackedGroupsOf<SpanishLastText>;
+constexpr const auto& SpanishMillions = support::kCoreGroups<SpanishCore, 1000000>;
+constexpr const auto& SpanishThousands = support::kCoreGroups<SpanishCore, 1000>;
+constexpr const auto& SpanishLast = support::kCoreGroups<SpanishCore>;
 
 // SpanishCore(n, out) from the tables. From 1,000,000,000 up the count of
 // millions (at most 2147) is spelled as SpanishCore spells it, by its own
