@@ -124,9 +124,7 @@ constexpr EnglishText EnglishLowerText(std::uint32_t k) {
     t += whole.Words().substr(skip);
     return t;
 }
-constexpr EnglishText EnglishMillionsText(std::uint32_t k) { return EnglishWordsOf(k * 1'000'000); }
-
-constexpr const auto& EnglishMillions = support::kPackedGroupsOf<EnglishMillionsText>;
+constexpr const auto& EnglishMillions = support::kCoreGroups<EnglishCore, 1'000'000>;
 constexpr const auto& EnglishThousands = support::kPackedGroupsOf<EnglishLowerText<1000>>;
 constexpr const auto& EnglishLast = support::kPackedGroupsOf<EnglishLowerText<1>>;
 

@@ -268,18 +268,16 @@ constexpr GroupText GroupWords(FrenchText text, const char* end) {
 // The longest text before tidying has fewer than 140 bytes.
 constexpr std::size_t kDigitsBuffer = 256;
 
-constexpr GroupText FrenchDigitsText(std::uint32_t number) {
+// The tidied words of number (below 1,000,000,000) with their joining blank.
+constexpr void FrenchGroupWords(std::uint32_t number, GroupText& out) {
     char buffer[kDigitsBuffer]{};
     char* const end = buffer + sizeof buffer;
-    return GroupWords(FrenchDigits(number, FrenchText{end, false}), end);
+    out = GroupWords(FrenchDigits(number, FrenchText{end, false}), end);
 }
-constexpr GroupText FrenchMillionsText(std::uint32_t k) { return FrenchDigitsText(k * 1'000'000); }
-constexpr GroupText FrenchThousandsText(std::uint32_t k) { return FrenchDigitsText(k * 1000); }
-constexpr GroupText FrenchLastText(std::uint32_t k) { return FrenchDigitsText(k); }
 
-constexpr const auto& kMillionGroups = support::kPackedGroupsOf<FrenchMillionsText>;
-constexpr const auto& kThousandGroups = support::kPackedGroupsOf<FrenchThousandsText>;
-constexpr const auto& kLastGroups = support::kPackedGroupsOf<FrenchLastText>;
+constexpr const auto& kMillionGroups = support::kCoreGroups<FrenchGroupWords, 1'000'000>;
+constexpr const auto& kThousandGroups = support::kCoreGroups<FrenchGroupWords, 1000>;
+constexpr const auto& kLastGroups = support::kCoreGroups<FrenchGroupWords>;
 
 constexpr GroupText FrenchMilliardsText(std::uint32_t g) {
     char buffer[kDigitsBuffer]{};
