@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellCzech;
 using numberwords::SpellSorbian;
 
-struct Case {
-    std::int32_t n;
-    std::string_view expected;
-};
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 // Words are NumLatin bytes; the AD that begins several of them is a letter.
 const std::vector<Case> kCzechCases = {
@@ -181,12 +180,6 @@ const std::vector<Case> kSorbianOutsideCases = {
      "esat  tysac \xAD\xEBs\xE7stow a wosoma\xADtyrce\xE7i "},
 };
 
-void ExpectCases(std::string (*spell)(std::int32_t), const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(spell(c.n), c.expected) << "n = " << c.n;
-    }
-}
-
 // Every number 1..200,000 and a fixed sample of larger ones up to 999,999,999.
 std::vector<std::int32_t> SweepNumbers() {
     std::vector<std::int32_t> numbers;
@@ -201,9 +194,9 @@ std::vector<std::int32_t> SweepNumbers() {
 
 bool IsWholeHundredCount(std::int32_t count) { return count >= 100 && count % 100 == 0; }
 
-TEST(Czech, WordsAndBlanks) { ExpectCases(SpellCzech, kCzechCases); }
+TEST(Czech, WordsAndBlanks) { ExpectAll(SpellCzech, kCzechCases); }
 
-TEST(Czech, OutsideTheListingRange) { ExpectCases(SpellCzech, kCzechOutsideCases); }
+TEST(Czech, OutsideTheListingRange) { ExpectAll(SpellCzech, kCzechOutsideCases); }
 
 // A text ends with a blank exactly for multiples of 100; two blanks in a row
 // appear exactly where a thousands or millions count is a whole hundred.
@@ -222,9 +215,9 @@ TEST(Czech, BlankRulesAndDistinctTexts) {
     }
 }
 
-TEST(Sorbian, WordsAndBlanks) { ExpectCases(SpellSorbian, kSorbianCases); }
+TEST(Sorbian, WordsAndBlanks) { ExpectAll(SpellSorbian, kSorbianCases); }
 
-TEST(Sorbian, OutsideTheListingRange) { ExpectCases(SpellSorbian, kSorbianOutsideCases); }
+TEST(Sorbian, OutsideTheListingRange) { ExpectAll(SpellSorbian, kSorbianOutsideCases); }
 
 // A text ends with a blank exactly when its last three digits are 000 or
 // 100..999; two blanks in a row appear exactly where a thousands or millions

@@ -9,25 +9,18 @@
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellDanish;
 using numberwords::SpellSwedish;
 
-struct Case {
-    std::int32_t n;
-    std::string_view expected;
-};
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-void ExpectAll(numberwords::SpellProc spell, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(spell(c.n), c.expected) << "n = " << c.n;
-    }
-}
 
 // Every number 1..200,000 and a fixed-seed sample up to 999,999,999.
 std::vector<std::int32_t> SweepNumbers() {

@@ -12,21 +12,14 @@
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellGreek;
 
-struct Case {
-    std::int32_t n;
-    std::string expected;
-};
-
-void ExpectAll(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(SpellGreek(c.n), c.expected) << "n = " << c.n;
-    }
-}
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 std::vector<std::int32_t> SweepNumbers() {
     std::vector<std::int32_t> numbers;
@@ -44,7 +37,7 @@ std::vector<std::int32_t> SweepNumbers() {
 }
 
 TEST(Greek, UpToOneThousand) {
-    ExpectAll({
+    ExpectAll(SpellGreek, {
         {1, "enaV"},
         {2, "duo"},
         {9, "ennia"},
@@ -79,7 +72,7 @@ TEST(Greek, UpToOneThousand) {
 // The singular scale words stand alone; the plurals follow the count. A
 // multiple of a thousand keeps the scale word's trailing blank.
 TEST(Greek, ThousandsAndMillions) {
-    ExpectAll({
+    ExpectAll(SpellGreek, {
         {1000, "cilio "},
         {1001, "cilio enaV"},
         {1100, "cilio ekaton"},
@@ -106,7 +99,7 @@ TEST(Greek, ThousandsAndMillions) {
 // and from a billion up the millions count is spelled with thousands, so a
 // count that is a multiple of a thousand leaves two blanks.
 TEST(Greek, OutsideTheListingRange) {
-    ExpectAll({
+    ExpectAll(SpellGreek, {
         {0, "mhden"},
         {-1, "-enaV"},
         {-1000, "-cilio "},

@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellJapaneseRomaji;
 using numberwords::SpellJapaneseSigns;
 
-struct Case {
-    std::int32_t n;
-    std::string_view expected;
-};
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 // "a".."i" are the digits, "j" ten, "k" hundred, "l" thousand, "m" ten thousand.
 const std::vector<Case> kSignsCases = {
@@ -128,12 +127,6 @@ const std::vector<Case> kRomajiOutsideCases = {
      "yon-ju hachi"},
 };
 
-void ExpectCases(std::string (*spell)(std::int32_t), const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(spell(c.n), c.expected) << "n = " << c.n;
-    }
-}
-
 // Every number 1..200,000 and a fixed sample of larger ones up to 999,999,999.
 std::vector<std::int32_t> SweepNumbers() {
     std::vector<std::int32_t> numbers;
@@ -146,9 +139,9 @@ std::vector<std::int32_t> SweepNumbers() {
     return numbers;
 }
 
-TEST(JapaneseSigns, Signs) { ExpectCases(SpellJapaneseSigns, kSignsCases); }
+TEST(JapaneseSigns, Signs) { ExpectAll(SpellJapaneseSigns, kSignsCases); }
 
-TEST(JapaneseSigns, OutsideTheListingRange) { ExpectCases(SpellJapaneseSigns, kSignsOutsideCases); }
+TEST(JapaneseSigns, OutsideTheListingRange) { ExpectAll(SpellJapaneseSigns, kSignsOutsideCases); }
 
 // Only the letters "a" to "m": no blank, nothing else.
 TEST(JapaneseSigns, OnlySignLettersAndDistinctTexts) {
@@ -162,9 +155,9 @@ TEST(JapaneseSigns, OnlySignLettersAndDistinctTexts) {
     }
 }
 
-TEST(JapaneseRomaji, Words) { ExpectCases(SpellJapaneseRomaji, kRomajiCases); }
+TEST(JapaneseRomaji, Words) { ExpectAll(SpellJapaneseRomaji, kRomajiCases); }
 
-TEST(JapaneseRomaji, OutsideTheListingRange) { ExpectCases(SpellJapaneseRomaji, kRomajiOutsideCases); }
+TEST(JapaneseRomaji, OutsideTheListingRange) { ExpectAll(SpellJapaneseRomaji, kRomajiOutsideCases); }
 
 // No leading blank, no two blanks in a row and no blank before a hyphen.
 TEST(JapaneseRomaji, BlankRulesAndDistinctTexts) {

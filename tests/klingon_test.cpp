@@ -10,24 +10,17 @@
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellKlingon;
 
-struct Case {
-    std::int32_t n;
-    std::string_view words;
-};
-
-void ExpectAll(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(SpellKlingon(c.n), c.words) << "n = " << c.n;
-    }
-}
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 TEST(Klingon, BelowOneHundred) {
-    ExpectAll({
+    ExpectAll(SpellKlingon, {
         {0, "pagh"},
         {1, "wa'"},
         {2, "cha'"},
@@ -43,7 +36,7 @@ TEST(Klingon, BelowOneHundred) {
 }
 
 TEST(Klingon, PlaceSuffixesAndTrailingBlanks) {
-    ExpectAll({
+    ExpectAll(SpellKlingon, {
         {100, "wa'vatlh "},
         {101, "wa'vatlh wa'"},
         {110, "wa'vatlh wa'maH"},
@@ -67,7 +60,7 @@ TEST(Klingon, PlaceSuffixesAndTrailingBlanks) {
 // The count of millions is joined to "'uy'" directly, keeping its own
 // trailing blank when it has one.
 TEST(Klingon, Millions) {
-    ExpectAll({
+    ExpectAll(SpellKlingon, {
         {1000000, "wa''uy' "},
         {1000001, "wa''uy' wa'"},
         {2000000, "cha''uy' "},
@@ -82,7 +75,7 @@ TEST(Klingon, Millions) {
 }
 
 TEST(Klingon, OutsideTheListedRange) {
-    ExpectAll({
+    ExpectAll(SpellKlingon, {
         {1000000000, "wa'SaD 'uy' "},
         {1234567890, "wa'SaD cha'vatlh wejmaH loS'uy' vaghbIp javnetlh SochSaD chorghvatlh HutmaH "},
         {INT_MAX, "cha'SaD wa'vatlh loSmaH Soch'uy' loSbIp chorghnetlh wejSaD javvatlh loSmaH Soch"},

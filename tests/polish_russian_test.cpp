@@ -14,22 +14,15 @@
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellPolish;
 using numberwords::SpellRussian;
 
-struct Case {
-    std::int32_t n;
-    std::string expected;
-};
-
-void ExpectAll(std::string (*spell)(std::int32_t), const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(spell(c.n), c.expected) << "n = " << c.n;
-    }
-}
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 // Every number 1..200,000 and a fixed-seed sample of the whole domain.
 std::vector<std::int32_t> SweepNumbers() {
