@@ -35,14 +35,6 @@ struct PartTables {
     static constexpr const auto& thousands = support::kCoreGroups<core, 1'000>;
     static constexpr const auto& millions = support::kCoreGroups<core, 1'000'000>;
 
-    // Appends the words of n below 1,000,000,000: a part that is zero has no
-    // words, so the three copies give what the core writes.
-    static void AppendBelowBillion(std::uint32_t n, WordText& out) {
-        millions.AppendTo(out, n / 1'000'000);
-        thousands.AppendTo(out, n / 1'000 % 1'000);
-        groups.AppendTo(out, n % 1'000);
-    }
-
     // A bound on the length of any text, a sign included, for magnitudes up
     // to 2,147,483,648: from 1,000,000,000 up the millions count (1000..2147)
     // is spelled whole before the last six digits.
@@ -263,11 +255,11 @@ static_assert(CzechTables::Longest() <= support::kResultReserve);
 static_assert(SorbianTables::Longest() <= support::kResultReserve);
 
 void AppendCzechBelowBillion(std::uint32_t n, WordText& out) {
-    CzechTables::AppendBelowBillion(n, out);
+    support::AppendBelowBillion<CzechCore>(n, out);
 }
 
 void AppendSorbianBelowBillion(std::uint32_t n, WordText& out) {
-    SorbianTables::AppendBelowBillion(n, out);
+    support::AppendBelowBillion<SorbianCore>(n, out);
 }
 
 }  // namespace

@@ -124,27 +124,11 @@ constexpr void GreekCore(std::uint32_t n, Text& out) {
     }
 }
 
-// GreekCore's words of k millions, k thousands and k, for k in 0..999, worked
-// out at compile time: a number is the texts of its groups back to back.
-constexpr const auto& GreekMillions = support::kCoreGroups<GreekCore, 1000000>;
-constexpr const auto& GreekThousands = support::kCoreGroups<GreekCore, 1000>;
-constexpr const auto& GreekLast = support::kCoreGroups<GreekCore>;
-
-// GreekCore(n, out) from the tables. From 1,000,000,000 up the millions count
-// (1,000 to 2,147) is spelled, as GreekCore spells it, by its own thousands
-// and last groups, before the plural.
-void AppendGreek(std::uint32_t n, Text& out) {
-    const std::uint32_t m = n / 1000000;
-    if (m < 1000) {
-        GreekMillions.AppendTo(out, m);
-    } else {
-        GreekThousands.AppendTo(out, m / 1000);
-        GreekLast.AppendTo(out, m % 1000);
-        out += kGreekMillions;
-    }
-    GreekThousands.AppendTo(out, n / 1000 % 1000);
-    GreekLast.AppendTo(out, n % 1000);
-}
+// GreekCore(n, out) from tables of GreekCore's words of k millions, k
+// thousands and k, worked out at compile time. From 1,000,000,000 up the
+// millions count (1,000 to 2,147) is spelled, as GreekCore spells it, before
+// the plural.
+void AppendGreek(std::uint32_t n, Text& out) { support::AppendCoreWords<GreekCore>(n, kGreekMillions, out); }
 
 }  // namespace
 

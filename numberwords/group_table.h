@@ -120,6 +120,33 @@ constexpr auto CoreWords(std::uint32_t k) {
 template <auto core, std::uint32_t kScale = 1>
 inline constexpr const auto& kCoreGroups = kPackedGroupsOf<CoreWords<core, kScale>>;
 
+// Appends what core writes for n below 1,000,000,000 from its tables of
+// millions, thousands and last groups: a part that is zero has no words, so
+// the three copies give what the core writes.
+template <auto core, typename Text>
+void AppendBelowBillion(std::uint32_t n, Text& out) {
+    kCoreGroups<core, 1'000'000>.AppendTo(out, n / 1'000'000);
+    kCoreGroups<core, 1'000>.AppendTo(out, n / 1'000 % 1'000);
+    kCoreGroups<core>.AppendTo(out, n % 1'000);
+}
+
+// The same for every n, for a core that spells a count of millions of 1000 or
+// more (up to 4294) like any number, then millionsWord: that count from its
+// thousands and last tables.
+template <auto core, typename Text>
+void AppendCoreWords(std::uint32_t n, std::string_view millionsWord, Text& out) {
+    const std::uint32_t m = n / 1'000'000;
+    if (m < 1'000) {
+        AppendBelowBillion<core>(n, out);
+        return;
+    }
+    kCoreGroups<core, 1'000>.AppendTo(out, m / 1'000);
+    kCoreGroups<core>.AppendTo(out, m % 1'000);
+    out += millionsWord;
+    kCoreGroups<core, 1'000>.AppendTo(out, n / 1'000 % 1'000);
+    kCoreGroups<core>.AppendTo(out, n % 1'000);
+}
+
 // ------------------------------------------------------------------- slots
 
 // Each group text in a slot of kSlot bytes; a slot is copied whole, so the

@@ -240,26 +240,11 @@ constexpr void SpanishCore(std::uint32_t n, SpanishText& out) {
     SpanishLastGroup(last, out);
 }
 
-// SpanishCore's words of k millions, k thousands and k, for k in 0..999: a
-// number below 1,000,000,000 is the three texts of its groups back to back.
-constexpr const auto& SpanishMillions = support::kCoreGroups<SpanishCore, 1000000>;
-constexpr const auto& SpanishThousands = support::kCoreGroups<SpanishCore, 1000>;
-constexpr const auto& SpanishLast = support::kCoreGroups<SpanishCore>;
-
 // SpanishCore(n, out) from the tables. From 1,000,000,000 up the count of
 // millions (at most 2147) is spelled as SpanishCore spells it, by its own
 // thousands and last groups, before " millones ".
 void AppendSpanish(std::uint32_t n, SpanishText& out) {
-    const std::uint32_t m = n / 1000000;
-    if (m < 1000) {
-        SpanishMillions.AppendTo(out, m);
-    } else {
-        SpanishThousands.AppendTo(out, m / 1000);
-        SpanishLast.AppendTo(out, m % 1000);
-        out.Append(kMillones);
-    }
-    SpanishThousands.AppendTo(out, n / 1000 % 1000);
-    SpanishLast.AppendTo(out, n % 1000);
+    support::AppendCoreWords<SpanishCore>(n, kMillones, out);
 }
 
 }  // namespace
