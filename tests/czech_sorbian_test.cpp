@@ -180,17 +180,8 @@ const std::vector<Case> kSorbianOutsideCases = {
      "esat  tysac \xAD\xEBs\xE7stow a wosoma\xADtyrce\xE7i "},
 };
 
-// Every number 1..200,000 and a fixed sample of larger ones up to 999,999,999.
-std::vector<std::int32_t> SweepNumbers() {
-    std::vector<std::int32_t> numbers;
-    numbers.reserve(250'000);
-    for (std::int32_t n = 1; n <= 200'000; ++n) numbers.push_back(n);
-    std::mt19937 random(20240613u);
-    for (int i = 0; i < 50'000; ++i) {
-        numbers.push_back(static_cast<std::int32_t>(random() % 999'999'999u) + 1);
-    }
-    return numbers;
-}
+// Every number 1..200,000 and a fixed-seed sample up to 999,999,999.
+std::vector<std::int32_t> SweepNumbers() { return spelltest::ModuloSample(20240613u); }
 
 bool IsWholeHundredCount(std::int32_t count) { return count >= 100 && count % 100 == 0; }
 

@@ -19,19 +19,11 @@ using numberwords::SpellLowGerman;
 using spelltest::Case;
 using spelltest::ExpectAll;
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+using spelltest::kMax;
+using spelltest::kMin;
 
 // Every number 1..200,000 and a fixed-seed sample up to 999,999,999.
-std::vector<std::int32_t> SweepNumbers() {
-    std::vector<std::int32_t> numbers;
-    for (std::int32_t n = 1; n <= 200'000; ++n) numbers.push_back(n);
-    std::mt19937 gen(20240611u);
-    for (int i = 0; i < 50'000; ++i) {
-        numbers.push_back(static_cast<std::int32_t>(1 + gen() % 999'999'999u));
-    }
-    return numbers;
-}
+std::vector<std::int32_t> SweepNumbers() { return spelltest::ModuloSample(20240611u); }
 
 // Runs check(n, text) over the sweep and fails when two numbers share a text.
 template <typename Check>

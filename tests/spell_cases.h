@@ -39,4 +39,15 @@ inline std::vector<std::int32_t> DomainSample(std::initializer_list<std::int32_t
     return v;
 }
 
+// Every number up to 200,000 and 50,000 numbers drawn from 1..999,999,999 by
+// mt19937(seed) modulo 999,999,999, plus one.
+inline std::vector<std::int32_t> ModuloSample(std::uint32_t seed) {
+    std::vector<std::int32_t> v;
+    v.reserve(250'000);
+    for (std::int32_t n = 1; n <= 200'000; ++n) v.push_back(n);
+    std::mt19937 gen(seed);
+    for (int i = 0; i < 50'000; ++i) v.push_back(static_cast<std::int32_t>(1 + gen() % 999'999'999u));
+    return v;
+}
+
 }  // namespace spelltest
