@@ -114,8 +114,14 @@ void TForm1::CreateControls() {
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Button1);
-    setTabOrder(Button1, radioButtons_->button(0));
-    setTabOrder(radioButtons_->button(0), ListBox1);
+    // All items stand in the chain, one after the other: Tab stops at the
+    // checked one only, whichever it is, and the arrows move inside the group.
+    QWidget* previous = Button1;
+    for (QAbstractButton* item : radioButtons_->buttons()) {
+        setTabOrder(previous, item);
+        previous = item;
+    }
+    setTabOrder(previous, ListBox1);
     setTabOrder(ListBox1, ListBox2);
 }
 

@@ -84,16 +84,18 @@ ListScrollBar::ListScrollBar(ListBox* owner) : QScrollBar(Qt::Vertical, owner), 
 namespace {
 
 // The scroll bar events that act on the scroll bar: clicks on the arrows and
-// page areas, dragging the thumb, wheel turns over it, and the repeat timer
-// of a held button.
-bool IsScrollAction(QEvent* e) {
+// page areas, dragging the thumb and wheel turns over it. A held arrow or
+// page area repeats its step on a timer; the scroll bar's other timers (as
+// when the list scrolls it from code) are no action of the user.
+bool IsScrollAction(QEvent* e, bool buttonHeld) {
     switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-        case QEvent::Timer:
             return true;
+        case QEvent::Timer:
+            return buttonHeld;
         case QEvent::MouseMove:
             return static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
         default:
@@ -104,7 +106,9 @@ bool IsScrollAction(QEvent* e) {
 }  // namespace
 
 bool ListScrollBar::event(QEvent* e) {
-    if (!IsScrollAction(e)) return QScrollBar::event(e);
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) buttonHeld_ = true;
+    if (e->type() == QEvent::MouseButtonRelease) buttonHeld_ = false;
+    if (!IsScrollAction(e, buttonHeld_)) return QScrollBar::event(e);
     TMessage m{WM_VSCROLL, e, this};
     owner_->windowProc_(m);
     return m.Result;
@@ -220,6 +224,18 @@ bool ListBox::viewportEvent(QEvent* e) {
 
 void ListBox::DefaultWindowProc(TMessage& m) {
     m.Result = m.Receiver == scrollBar_ ? scrollBar_->DefaultEvent(m.Event) : QListView::viewportEvent(m.Event);
+}
+
+// Once the user has selected a row, one row stays selected: Ctrl with a
+// click or with Space selects the row instead of toggling it off, and a
+// click below the last row changes nothing.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return command;
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e) {

@@ -88,6 +88,7 @@ private:
     friend class ListBox;
     bool DefaultEvent(QEvent* e) { return QScrollBar::event(e); }
     ListBox* owner_;
+    bool buttonHeld_ = false;  // a mouse button went down on the bar and is not yet up
 };
 
 class ListBox : public QListView {
@@ -132,6 +133,8 @@ public:
 protected:
     bool viewportEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     friend class ListScrollBar;

@@ -1,0 +1,187 @@
+// The window as a user meets it: clicks and keys in the lists, the tab
+// order, the visible focus, cut rows, Qt's own texts and the radio group.
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include "form1.h"
+
+namespace {
+
+// Rows of the list that are wholly in view.
+int VisibleRows(const toolkit::ListBox* list) { return list->viewport()->height() / list->RowHeight(); }
+
+bool ShowsRow(const toolkit::ListBox* list, int row) {
+    return list->TopIndex() <= row && row < list->TopIndex() + VisibleRows(list);
+}
+
+QPoint RowCenter(toolkit::ListBox* list, int row) { return list->visualRect(list->model()->index(row, 0)).center(); }
+
+}  // namespace
+
+class WindowUserTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    void List(const QString& from, const QString& to, int position = 0) {
+        form->Edit1->setText(from);
+        form->Edit2->setText(to);
+        form->SetRadioItemIndex(position);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    // Lets the timers of the lists and their scroll bars run, as between a user's steps.
+    static void Settle() { QTest::qWait(60); }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    // With words rows lower than numeral rows (position 7), a click or a key
+    // in one list scrolls the other just far enough to show the row, and the
+    // list under the pointer stays where it is.
+    void clicksAndKeysDoNotScrollTheListInUse_data() {
+        QTest::addColumn<bool>("inWords");
+        QTest::newRow("words list") << true;
+        QTest::newRow("numerals list") << false;
+    }
+    void clicksAndKeysDoNotScrollTheListInUse() {
+        QFETCH(bool, inWords);
+        List("1", "200", 7);
+        toolkit::ListBox* source = inWords ? form->ListBox1 : form->ListBox2;
+        toolkit::ListBox* other = inWords ? form->ListBox2 : form->ListBox1;
+        QVERIFY(form->ListBox1->RowHeight() < form->ListBox2->RowHeight());
+        const int row = VisibleRows(source) - 2;  // near the bottom of the list in use
+        const int top = source->TopIndex();
+        source->setFocus();
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(source->viewport(), Qt::LeftButton, {}, RowCenter(source, row));
+            Settle();
+            QCOMPARE(source->ItemIndex(), row);
+            QCOMPARE(other->ItemIndex(), row);
+            QCOMPARE(source->TopIndex(), top);
+            QVERIFY(ShowsRow(other, row));
+        }
+        // The other list moved no further than needed to show the row.
+        QCOMPARE(other->TopIndex(), std::max(0, row - VisibleRows(other) + 1));
+
+        QTest::keyClick(source, Qt::Key_Down);
+        Settle();
+        QCOMPARE(source->ItemIndex(), row + 1);
+        QCOMPARE(other->ItemIndex(), row + 1);
+        QCOMPARE(source->TopIndex(), top);
+        QCOMPARE(other->TopIndex(), std::max(0, row + 1 - VisibleRows(other) + 1));
+        QTest::keyClick(source, Qt::Key_Up);
+        QTest::keyClick(source, Qt::Key_Up);
+        Settle();
+        QCOMPARE(source->ItemIndex(), row - 1);
+        QCOMPARE(other->ItemIndex(), row - 1);
+        QCOMPARE(source->TopIndex(), top);
+    }
+
+    // Holding a scroll bar arrow repeats its step, and the other list keeps up.
+    void aHeldArrowScrollsBothLists() {
+        List("1", "3000", 7);
+        QScrollBar* bar = form->ListBox2->verticalScrollBar();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        const QPoint arrow =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+        QTest::qWait(800);
+        QVERIFY(form->ListBox2->TopIndex() > 1);
+        QCOMPARE(form->ListBox1->TopIndex(), form->ListBox2->TopIndex());
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
+        QCOMPARE(form->ListBox1->TopIndex(), form->ListBox2->TopIndex());
+    }
+
+    // Tab runs Edit1, Edit2, Button1, the radio group at its checked item,
+    // the words list, the numerals list; arrows move inside the group.
+    void tabOrderRunsThroughTheCheckedRadioItem_data() {
+        QTest::addColumn<int>("position");
+        QTest::newRow("Deutsch") << 0;
+        QTest::newRow("Englisch") << 2;
+        QTest::newRow("Klingonisch") << 22;
+    }
+    void tabOrderRunsThroughTheCheckedRadioItem() {
+        QFETCH(int, position);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const auto radios = form->RadioGroup1->findChildren<QRadioButton*>();
+        QTest::mouseClick(radios[position], Qt::LeftButton);
+        QCOMPARE(form->RadioItemIndex(), position);
+        form->Edit1->setFocus(Qt::MouseFocusReason);
+        const QList<QWidget*> order = {form->Edit2, form->Button1, radios[position], form->ListBox1, form->ListBox2,
+                                       form->Edit1};
+        for (QWidget* expected : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        for (int i = static_cast<int>(order.size()) - 2; i >= -1; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), i >= 0 ? order[i] : form->Edit1);
+        }
+        // Inside the group the arrows move the check.
+        radios[position]->setFocus(Qt::TabFocusReason);
+        const int next = position == 22 ? 21 : position + 1;
+        QTest::keyClick(radios[position], position == 22 ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(form->RadioItemIndex(), next);
+        QCOMPARE(QApplication::focusWidget(), radios[next]);
+    }
+
+    // A single-selection list cannot be emptied by the user: Ctrl+click and
+    // Ctrl+Space on the selected row, or a click below the last row, keep
+    // it, in both lists alike.
+    void theUserCannotEmptyASelection_data() {
+        QTest::addColumn<bool>("inWords");
+        QTest::addColumn<QString>("how");
+        for (bool inWords : {true, false}) {
+            for (const char* how : {"Ctrl+click", "Ctrl+Space", "click below the rows"}) {
+                QTest::addRow("%s, %s", inWords ? "words" : "numerals", how) << inWords << QString(how);
+            }
+        }
+    }
+    void theUserCannotEmptyASelection() {
+        QFETCH(bool, inWords);
+        QFETCH(QString, how);
+        List("1", "5");
+        toolkit::ListBox* source = inWords ? form->ListBox1 : form->ListBox2;
+        source->setFocus();
+        QTest::mouseClick(source->viewport(), Qt::LeftButton, {}, RowCenter(source, 2));
+        QCOMPARE(source->ItemIndex(), 2);
+        if (how == "Ctrl+Space") {
+            QTest::keyClick(source, Qt::Key_Space, Qt::ControlModifier);
+        } else if (how == "Ctrl+click") {
+            QTest::mouseClick(source->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCenter(source, 2));
+        } else {
+            QTest::mouseClick(source->viewport(), Qt::LeftButton, {}, RowCenter(source, 4) + QPoint(0, 40));
+        }
+        QCOMPARE(form->ListBox1->ItemIndex(), 2);
+        QCOMPARE(form->ListBox2->ItemIndex(), 2);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(source, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("3\tdrei"));
+    }
+};
+
+QTEST_MAIN(WindowUserTest)
+#include "window_user_test.moc"
