@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "listing.h"
+#include "listing/listing.h"
 #include "numberwords/language_table.h"
 
 namespace {
@@ -137,13 +137,6 @@ void ReportIcuLocale(std::string_view code) {
     std::fprintf(stderr, "note: ICU %s (rules of \"%s\"): 123456789 = %s\n", name.c_str(), actual, utf8.c_str());
 }
 
-int IcuPosition(std::string_view code) {
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
-        if (numberwords::LanguageCode(p) == code) return static_cast<int>(p);
-    }
-    return -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,11 +147,11 @@ int main(int argc, char** argv) {
     // in the same stretch of a busy machine.
     for (const std::string_view code : kIcuLocales) {
         ReportIcuLocale(code);
-        if (IcuPosition(code) < 0) {
+        if (!numberwords::FindLanguage(code)) {
             std::fprintf(stderr, "note: ICU %.*s has no position\n", static_cast<int>(code.size()), code.data());
         }
     }
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const numberwords::LanguageEntry& language = numberwords::LanguageTable[p];
         const std::string code(numberwords::LanguageCode(p));
         const bool icu = std::find(kIcuLocales.begin(), kIcuLocales.end(), code) != kIcuLocales.end();
@@ -171,9 +164,9 @@ int main(int argc, char** argv) {
 
     // German (the default position) and a few whose words are built differently:
     // long Latin-script words, display-font bytes, Slavic inflection.
-    for (const std::size_t p : {0u, 2u, 7u, 13u, 17u}) {
-        const std::string code(numberwords::LanguageCode(p));
-        benchmark::RegisterBenchmark(("ListRange/" + code + "/25000").c_str(), ListRangeRows, p);
+    for (const std::string code : {"de", "en", "ja", "ru", "cs"}) {
+        benchmark::RegisterBenchmark(("ListRange/" + code + "/25000").c_str(), ListRangeRows,
+                                     numberwords::FindLanguage(code).value());
     }
 
     benchmark::RunSpecifiedBenchmarks();

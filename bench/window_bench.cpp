@@ -150,7 +150,7 @@ int MemoryTable(int argc, char** argv, const char* outPath) {
     std::printf("%-14s %12s %12s %10s\n", "language", "empty_kB", "25000_kB", "delta_MB");
     bool first = true;
     int status = 0;
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const std::string code(numberwords::LanguageCode(p));
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return 1;
@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
     form->show();
     SettleWindow();
 
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const numberwords::LanguageEntry& language = numberwords::LanguageTable[p];
         const std::string code(numberwords::LanguageCode(p));
         for (const int rows : {1'000, 5'000, kFullRows}) {

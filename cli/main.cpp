@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "language_lookup.h"
-#include "listing.h"
+#include "listing/listing.h"
 #include "numberwords/language_table.h"
 #include "text_io.h"
 
@@ -21,14 +20,15 @@ constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = 2;
 
-constexpr std::string_view kUsage =
+// LAST_POSITION stands for the highest position of the language table.
+constexpr std::string_view kUsageText =
     "usage: zifferlinge-cli languages\n"
     "       zifferlinge-cli spell [--bytes] LANGUAGE [N ...]\n"
     "       zifferlinge-cli spell [--bytes] LANGUAGE --from A --to B\n"
     "       zifferlinge-cli list [--bytes] LANGUAGE FROM TO\n"
     "       zifferlinge-cli --help | --version\n"
     "\n"
-    "LANGUAGE is a position 0..22, a caption (\"Deutsch\", \"Russisch\") or a code\n"
+    "LANGUAGE is a position 0..LAST_POSITION, a caption (\"Deutsch\", \"Russisch\") or a code\n"
     "(de, ru, ja-Latn, ...); see 'zifferlinge-cli languages'.\n"
     "spell: each N is a signed 32-bit decimal integer; with no N the numbers are\n"
     "  read from standard input, one per line. Output: N, a tab, the words.\n"
@@ -38,11 +38,21 @@ constexpr std::string_view kUsage =
     "Arguments beginning with '-' that are not options are values (\"-5\");\n"
     "'--' ends the options.\n";
 
+const std::string& Usage() {
+    static const std::string usage = [] {
+        std::string text(kUsageText);
+        const std::string_view mark = "LAST_POSITION";
+        text.replace(text.find(mark), mark.size(), std::to_string(numberwords::LanguageTable.size() - 1));
+        return text;
+    }();
+    return usage;
+}
+
 void Error(const std::string& message) { std::fprintf(stderr, "zifferlinge-cli: %s\n", message.c_str()); }
 
 int UsageError(const std::string& message) {
     Error(message);
-    std::fputs(kUsage.data(), stderr);
+    std::fputs(Usage().c_str(), stderr);
     return kExitUsage;
 }
 
@@ -87,7 +97,9 @@ std::optional<std::size_t> TakeLanguage(Arguments& args, int& status) {
     }
     const std::string name = args.values.front();
     args.values.erase(args.values.begin());
-    const auto position = cli::FindLanguage(name);
+    // A command line is UTF-8: other bytes name no language, even where they
+    // would spell a caption in Windows-1252.
+    const auto position = cli::IsUtf8(name) ? numberwords::FindLanguage(name) : std::nullopt;
     if (!position) {
         status = UsageError("unknown language " + cli::Quoted(name));
         return std::nullopt;
@@ -135,12 +147,12 @@ int Finish(RowWriter& writer, int status) {
 int RunLanguages() {
     cli::OutputBuffer out(stdout);
     out.Append("pos  caption           code          font      size\n");
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const auto& entry = numberwords::LanguageTable[p];
         const std::string caption = numberwords::WordsToUtf8(entry.Caption, numberwords::DisplayFont::Verdana);
         char line[160];
         std::snprintf(line, sizeof line, "%3zu  %s%*s %-13s %-9s %4d\n", p, caption.c_str(),
-                      static_cast<int>(17 - entry.Caption.size()), "", std::string(numberwords::LanguageCode(p)).c_str(),
+                      static_cast<int>(17 - entry.Caption.size()), "", std::string(entry.Code).c_str(),
                       std::string(entry.FontName).c_str(), entry.FontSize);
         out.Append(line);
     }
@@ -236,7 +248,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return UsageError("missing command");
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(kUsage.data(), stdout);
+        std::fputs(Usage().c_str(), stdout);
         return kExitOk;
     }
     if (command == "--version") {

@@ -64,4 +64,7 @@ std::optional<std::int32_t> ParseInt32(std::string_view text);
 // as \xNN, cut after `limit` bytes with "...".
 std::string Quoted(std::string_view text, std::size_t limit = 60);
 
+// True when the text is a sequence of UTF-8 characters.
+bool IsUtf8(std::string_view text);
+
 }  // namespace cli

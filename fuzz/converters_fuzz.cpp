@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < sizeof(std::int32_t)) return -1;
     std::int32_t n;
     std::memcpy(&n, data, sizeof n);
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const numberwords::SpellProc spell = numberwords::LanguageTable[p].Spell;
         const std::string words = spell(n);
         if (spell(n) != words) Fail(p, n, "a second call gave another text", words);

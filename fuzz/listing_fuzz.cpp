@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "listing.h"
+#include "listing/listing.h"
 #include "numberwords/language_table.h"
 
 namespace {
@@ -29,7 +29,7 @@ bool InBounds(std::int32_t v) { return v >= listing::kLowestBound && v <= listin
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return -1;
-    const std::size_t position = data[0] % numberwords::kLanguageCount;
+    const std::size_t position = data[0] % numberwords::LanguageTable.size();
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::size_t cut = text.find('\n');
     const std::string_view fromText = text.substr(0, cut);

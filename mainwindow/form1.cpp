@@ -12,11 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "listing.h"
+#include "listing/listing.h"
 #include "numberwords/language_table.h"
 #include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
 #include "toolkit/ticks.h"
+#include "word_code.h"
 
 namespace {
 
@@ -88,9 +89,10 @@ void TForm1::CreateControls() {
     radioButtons_ = new QButtonGroup(this);
     // One column, the items spread evenly below the caption.
     constexpr int kCaptionHeight = 18;
-    const int itemHeight = (415 - kCaptionHeight - 4) / static_cast<int>(numberwords::kLanguageCount);
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
-        auto* item = new QRadioButton(FromWindows1252(numberwords::LanguageTable[p].Caption), RadioGroup1);
+    const auto& languages = numberwords::LanguageTable;
+    const int itemHeight = (415 - kCaptionHeight - 4) / static_cast<int>(languages.size());
+    for (std::size_t p = 0; p < languages.size(); ++p) {
+        auto* item = new QRadioButton(FromWindows1252(languages[p].Caption), RadioGroup1);
         item->setGeometry(8, kCaptionHeight + static_cast<int>(p) * itemHeight, 118, itemHeight);
         radioButtons_->addButton(item, static_cast<int>(p));
     }
@@ -99,7 +101,7 @@ void TForm1::CreateControls() {
     ListBox1 = new toolkit::ListBox(this);
     ListBox1->setObjectName("ListBox1");
     ListBox1->setGeometry(248, 48, 728, 388);
-    ListBox1->SetListFont(toolkit::DesignFont("Verdana", 10));
+    ListBox1->SetListFont(toolkit::DesignFont("Verdana", 10), WordCode(numberwords::DisplayFont::Verdana));
     ListBox1->SetListHeight(388);
     ListBox1->OnClick = [this] { ListBox1Click(); };
     ListBox1->OnCopy = [this] { CopySelectedRow(ListBox1); };
@@ -107,7 +109,7 @@ void TForm1::CreateControls() {
     ListBox2 = new toolkit::ListBox(this);
     ListBox2->setObjectName("ListBox2");
     ListBox2->setGeometry(152, 48, 92, 388);
-    ListBox2->SetListFont(font());
+    ListBox2->SetListFont(font(), WordCode(numberwords::DisplayFont::Verdana));
     ListBox2->SetListHeight(388);
     ListBox2->OnClick = [this] { ListBox2Click(); };
     ListBox2->OnCopy = [this] { CopySelectedRow(ListBox2); };
@@ -182,7 +184,8 @@ void TForm1::Button1Click() {
     const numberwords::LanguageEntry& language = numberwords::LanguageTable[position];
     ListBox1->SetListFont(toolkit::DesignFont(QString::fromLatin1(language.FontName.data(),
                                                                   static_cast<int>(language.FontName.size())),
-                                              language.FontSize));
+                                              language.FontSize),
+                          WordCode(numberwords::LanguageFont(position)));
     ListBox1->SetListHeight(ListBox2->height() + 12);
 
     ListBox1->Clear();

@@ -45,7 +45,7 @@ public:
     void MyNewWndProc2(toolkit::TMessage& message);
     void FormCreate();
 
-    // The selected radio position 0..22.
+    // The selected radio position, a position of numberwords::LanguageTable.
     int RadioItemIndex() const;
     void SetRadioItemIndex(int position);
 

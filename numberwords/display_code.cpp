@@ -1,4 +1,5 @@
 #include "numberwords/display_code.h"
+#include "numberwords/glyph_code.h"
 
 #include <cstring>
 #include <utility>

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "numberwords/language_rows.h"
+
 namespace {
 
 struct RunResult {
@@ -135,7 +137,8 @@ TEST(Cli, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<std::string>> calls = {
         {}, {"frobnicate"}, {"spell"}, {"spell", "xx", "1"}, {"spell", std::string("de\xFF\xFE"), "1"},
         {"spell", "de", "--from", "1"}, {"spell", "de", "--from", "a", "--to", "2"},
-        {"spell", "--colour", "de", "1"}, {"list", "de", "1"}, {"languages", "extra"}, {"spell", "23", "1"},
+        {"spell", "--colour", "de", "1"}, {"list", "de", "1"}, {"languages", "extra"},
+        {"spell", std::to_string(numberwords::kLanguageCount), "1"},
     };
     for (const auto& call : calls) {
         const auto r = RunCli(call);

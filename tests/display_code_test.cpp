@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numberwords/display_code.h"
+#include "numberwords/glyph_code.h"
 
 using numberwords::DisplayFont;
 using numberwords::WordsToUtf8;

@@ -11,7 +11,8 @@
 #include <set>
 
 #include "display_fonts.h"
-#include "numberwords/language_table.h"
+#include "numberwords/glyph_code.h"
+#include "numberwords/language_rows.h"
 #include "toolkit/error_box.h"
 #include "toolkit/qt_font_platform.h"
 

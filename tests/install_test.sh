@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix and builds a project that
-# finds the library with find_package(Zifferlinge). The second and third
+# finds the library and the listing with find_package(Zifferlinge). The second and third
 # arguments are the compiler and linker flags of the build (a sanitizer
 # build's library needs them in the consumer too).
 set -euo pipefail
@@ -12,9 +12,13 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix/usr" >/dev/null
 test -x "$prefix/usr/bin/zifferlinge-cli"
+# The headers of the build's own use stay out of the package.
+for internal in numberwords/glyph_code.h numberwords/language_rows.h; do
+    test ! -e "$prefix/usr/include/$internal" || { echo "$internal was installed" >&2; exit 1; }
+done
 cmake -S "$source_dir" -B "$prefix/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix/usr" \
     -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$linker_flags" >/dev/null
 cmake --build "$prefix/consumer" >/dev/null
-output=$("$prefix/consumer/consumer")
+output=$("$prefix/consumer/consumer")  # fails the script unless it exits with 0
 [ "$output" = "dreißig" ] || { echo "consumer printed '$output'" >&2; exit 1; }
 echo "installed package works"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
-#include "numberwords/language_table.h"
+#include "numberwords/language_rows.h"
 
 using numberwords::LanguageTable;
 
@@ -38,7 +40,38 @@ TEST(LanguageTable, CodesAreDistinct) {
     for (std::size_t p = 0; p < LanguageTable.size(); ++p) codes.insert(numberwords::LanguageCode(p));
     EXPECT_EQ(codes.size(), LanguageTable.size());
     EXPECT_EQ(numberwords::LanguageCode(8), "ja-Latn");
-    EXPECT_TRUE(numberwords::LanguageCode(23).empty());
+    EXPECT_TRUE(numberwords::LanguageCode(numberwords::kLanguageCount).empty());
+}
+
+TEST(LanguageTable, EveryRowIsFoundByPositionCodeAndCaption) {
+    ASSERT_EQ(LanguageTable.size(), numberwords::kLanguageCount);
+    for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
+        const auto& entry = LanguageTable[p];
+        const std::string utf8 = numberwords::WordsToUtf8(entry.Caption, numberwords::DisplayFont::Verdana);
+        for (const std::string& name : {std::to_string(p), std::string(entry.Code), std::string(entry.Caption), utf8}) {
+            EXPECT_EQ(numberwords::FindLanguage(name), std::optional<std::size_t>(p)) << name;
+        }
+        EXPECT_EQ(&numberwords::Language(p), &entry);
+    }
+    EXPECT_THROW(numberwords::Language(LanguageTable.size()), std::out_of_range);
+}
+
+TEST(LanguageTable, FindLanguageIgnoresCaseAndQuotes) {
+    const struct {
+        std::string_view name;
+        std::string_view code;  // empty: no language
+    } cases[] = {
+        {"RU", "ru"}, {"Ja-LATN", "ja-Latn"}, {"russisch", "ru"}, {"TSCHECHISCH", "cs"},
+        {"D\xC3\x84NISCH", "da"}, {"t\xC3\xBC" "rkisch", "tr"}, {"FRANZ\xD6SISCH", "fr"},  // UTF-8, Windows-1252
+        {"Zwanzig-Eins", "zwanzig-eins"}, {"\"zwanzig-eins\"", "zwanzig-eins"}, {"007", "ja"},
+        {"", ""}, {"-1", ""}, {" de", ""}, {"Deutsch ", ""}, {"\"", ""}, {"\"\"", ""}, {"Dnisch", ""},
+        {"99999999999999999999999", ""}, {"Japanisch A", ""}, {"deu", ""},
+    };
+    for (const auto& c : cases) {
+        const auto found = numberwords::FindLanguage(c.name);
+        EXPECT_EQ(found ? numberwords::LanguageCode(*found) : std::string_view{}, c.code) << c.name;
+    }
+    EXPECT_FALSE(numberwords::FindLanguage(std::to_string(numberwords::kLanguageCount)));
 }
 
 // Every converter is a pure function: the same number gives the same bytes

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "listing.h"
+#include "listing/listing.h"
+#include "numberwords/language_rows.h"
 #include "numberwords/spell.h"
 
 using listing::EditValue;
@@ -87,7 +88,7 @@ TEST(ListRange, RowsPairNumeralsWithUnchangedWords) {
 }
 
 TEST(ListRange, PositionOutsideTheTableIsRejected) {
-    EXPECT_THROW(ListRange("1", "2", 23), std::out_of_range);
+    EXPECT_THROW(ListRange("1", "2", numberwords::kLanguageCount), std::out_of_range);
 }
 
 TEST(Elapsed, UnsignedDifferenceAcrossAWrap) {
@@ -120,6 +121,6 @@ TEST(ForEachRow, SameRowsAsTheWholeListing) {
             EXPECT_EQ(rows[i].Words, whole.Rows[i].Words);
         }
     }
-    EXPECT_THROW(listing::ForEachRow(listing::CorrectBounds("1", "2"), 23, [](std::string_view, std::string_view) {}),
+    EXPECT_THROW(listing::ForEachRow(listing::CorrectBounds("1", "2"), numberwords::kLanguageCount, [](std::string_view, std::string_view) {}),
                  std::out_of_range);
 }

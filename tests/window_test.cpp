@@ -16,6 +16,7 @@
 
 #include "form1.h"
 #include "toolkit/fonts.h"
+#include "numberwords/language_rows.h"
 #include "numberwords/spell.h"
 
 class WindowTest : public QObject {
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(form->font().pixelSize(), 13);
         QVERIFY(form->Button1->isDefault());
         const auto radios = form->RadioGroup1->findChildren<QRadioButton*>();
-        QCOMPARE(radios.size(), 23);
+        QCOMPARE(radios.size(), static_cast<qsizetype>(numberwords::kLanguageCount));
         QStringList captions;
         for (auto* r : radios) captions << r->text();
         QVERIFY(captions.contains(QString::fromUtf8("D\u00E4nisch")));

@@ -2,7 +2,7 @@
 # Starts the real window under Xvfb, lists a range in one language by typing
 # into it as a user would, and writes a PNG screenshot.
 #   tools/screenshot.sh [POSITION] [FROM] [TO] [OUT.png] [SCROLL]
-# POSITION is the radio position 0..22; SCROLL (optional) turns the mouse
+# POSITION is the radio position (as `zifferlinge-cli languages` lists them); SCROLL (optional) turns the mouse
 # wheel over the words list that many notches down before the picture.
 # Needs xvfb, xdotool and imagemagick (apt-get install xvfb xdotool imagemagick).
 set -euo pipefail

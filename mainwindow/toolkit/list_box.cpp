@@ -19,9 +19,9 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             // Decoded only when a row is drawn, so that filling the list costs no conversion.
-            return QString::fromStdString(numberwords::WordsToGlyphUtf8(Item(index.row()), code_));
+            return code_->Glyphs(Item(index.row()));
         case kLettersRole:
-            return QString::fromStdString(numberwords::WordsToUtf8(Item(index.row()), code_));
+            return code_->Letters(Item(index.row()));
         case Qt::SizeHintRole:
             return QSize(1, rowHeight_);
         default:
@@ -65,9 +65,9 @@ void ListBoxModel::Clear() {
     endResetModel();
 }
 
-void ListBoxModel::SetCode(numberwords::DisplayFont code) {
-    if (code_ == code) return;
-    code_ = code;
+void ListBoxModel::SetCode(const ItemCode& code) {
+    if (code_ == &code) return;
+    code_ = &code;
     if (announced_ > 0) emit dataChanged(index(0), index(announced_ - 1), {Qt::DisplayRole, kLettersRole});
 }
 
@@ -185,10 +185,9 @@ void ListBox::SetTopIndex(int row) {
     verticalScrollBar()->setValue(row);
 }
 
-void ListBox::SetListFont(const QFont& f) {
+void ListBox::SetListFont(const QFont& f, const ItemCode& code) {
     setFont(f);
-    const auto code = numberwords::DisplayFontOfFace(f.family().toStdString());
-    model_.SetCode(code.value_or(numberwords::DisplayFont::Verdana));
+    model_.SetCode(code);
     model_.SetRowHeight(RowHeight());
     ApplyIntegralHeight();
 }

@@ -1,9 +1,8 @@
 // A standard single-selection list box over Qt's model/view list.
 //
-// Items are single-byte strings, drawn in the code of the list's font: for
-// the display fonts each byte is the letter that font carries there, for any
-// other face the Windows-1252 character. Rows are as high as the font needs;
-// with integral height the list trims itself to whole rows.
+// Items are single-byte strings, drawn in the code that comes with the
+// list's font (ItemCode). Rows are as high as the font needs; with integral
+// height the list trims itself to whole rows.
 //
 // Every event of the list and of its vertical scroll bar passes through a
 // replaceable window procedure (TMessage); the default procedure is Qt's own
@@ -20,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "item_code.h"
 #include "messages.h"
-#include "numberwords/display_code.h"
 
 namespace toolkit {
 
@@ -33,7 +32,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // Qt::DisplayRole gives the characters that make the list's font draw the
-    // item (see numberwords::GlyphChar); this role gives its real letters.
+    // item (ItemCode::Glyphs); this role gives its real letters.
     static constexpr int kLettersRole = Qt::UserRole;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -56,8 +55,8 @@ public:
     int Stored() const { return static_cast<int>(ends_.size()); }
     void Clear();
     std::string_view Item(int row) const;
-    void SetCode(numberwords::DisplayFont code);
-    numberwords::DisplayFont Code() const { return code_; }
+    void SetCode(const ItemCode& code);
+    const ItemCode& Code() const { return *code_; }
     void SetRowHeight(int height);
 
 private:
@@ -69,7 +68,7 @@ private:
     std::size_t capacity_ = 0;
     std::vector<std::size_t> ends_;
     int announced_ = 0;
-    numberwords::DisplayFont code_ = numberwords::DisplayFont::Verdana;
+    const ItemCode* code_ = &Latin1Items();
     int rowHeight_ = 16;
 };
 
@@ -113,7 +112,7 @@ public:
     void SetTopIndex(int row);
 
     // Font and geometry.
-    void SetListFont(const QFont& font);  // face decides the code of the items
+    void SetListFont(const QFont& font, const ItemCode& code);  // the code the font draws the items in
     void SetListHeight(int height);       // trimmed to whole rows when integral
     void SetIntegralHeight(bool on);
     int RowHeight() const;

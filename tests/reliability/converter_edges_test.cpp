@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "numberwords/language_table.h"
+#include "numberwords/language_rows.h"
 #include "word_rules.h"
 
 namespace {

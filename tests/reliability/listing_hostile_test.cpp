@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "listing.h"
-#include "numberwords/language_table.h"
+#include "listing/listing.h"
+#include "numberwords/language_rows.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numberwords/language_table.h"
+#include "numberwords/language_rows.h"
 #include "word_rules.h"
 
 namespace {
@@ -17,11 +17,9 @@ using wordrules::Bit;
 using wordrules::Fault;
 
 std::size_t PositionOf(std::string_view code) {
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
-        if (numberwords::LanguageCode(p) == code) return p;
-    }
-    ADD_FAILURE() << "no position has the code " << code;
-    return 0;
+    const auto position = numberwords::FindLanguage(code);
+    if (!position) ADD_FAILURE() << "no position has the code " << code;
+    return position.value_or(0);
 }
 
 struct Case {

@@ -3,8 +3,9 @@
 // registered as in the program and the window painted after each listing,
 // and reports the resident memory as it goes.
 //
-//   zifferlinge-repeat [--listings N] [--rows R] [--every K] [--allowed-growth-kb G]
+//   zifferlinge-repeat [--listings N | --rounds C] [--rows R] [--every K] [--allowed-growth-kb G]
 //
+// --rounds C lists C times through all languages, and then reports after each round.
 // Exit status 0 when the resident memory after the last listing lies at most
 // G kB (default 2048) above its level after the first round through all
 // languages; 1 when it grew more; 2 on a usage error. Runs on Qt's offscreen
@@ -31,8 +32,9 @@ namespace {
 
 struct Options {
     long listings = 1000;
+    long rounds = 0;  // when given: the listings are this many rounds through all languages
     long rows = 25'000;
-    long every = 100;
+    long every = 0;   // 0: every 100 listings, or every round with --rounds
     long allowedGrowthKb = 2048;
 };
 
@@ -48,16 +50,20 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         long* target = arg == "--listings"           ? &o.listings
+                       : arg == "--rounds"           ? &o.rounds
                        : arg == "--rows"             ? &o.rows
                        : arg == "--every"            ? &o.every
                        : arg == "--allowed-growth-kb" ? &o.allowedGrowthKb
                                                       : nullptr;
         if (target == nullptr || i + 1 >= argc || !ParsePositive(argv[++i], *target)) {
-            std::fprintf(stderr, "usage: zifferlinge-repeat [--listings N] [--rows R] [--every K] "
+            std::fprintf(stderr, "usage: zifferlinge-repeat [--listings N | --rounds C] [--rows R] [--every K] "
                                  "[--allowed-growth-kb G]\n");
             return false;
         }
     }
+    const long round = static_cast<long>(numberwords::LanguageTable.size());
+    if (o.rounds > 0) o.listings = o.rounds * round;
+    if (o.every == 0) o.every = o.rounds > 0 ? round : 100;
     return true;
 }
 
@@ -91,7 +97,7 @@ int main(int argc, char** argv) {
         std::printf("%8s %10s %12s\n", "listings", "rss_kB", "vs_empty_kB");
         std::printf("%8d %10ld %12d\n", 0, empty, 0);
 
-        const long round = static_cast<long>(numberwords::kLanguageCount);
+        const long round = static_cast<long>(numberwords::LanguageTable.size());
         for (long i = 1; i <= o.listings; ++i) {
             form.Edit1->setText("1");
             form.Edit2->setText(QString::number(o.rows));
@@ -116,6 +122,6 @@ int main(int argc, char** argv) {
     }
     const long growth = last - afterFirstRound;
     std::printf("growth after the first round through all %zu languages: %ld kB (allowed %ld kB)\n",
-                numberwords::kLanguageCount, growth, o.allowedGrowthKb);
+                numberwords::LanguageTable.size(), growth, o.allowedGrowthKb);
     return growth <= o.allowedGrowthKb ? 0 : 1;
 }

@@ -33,7 +33,8 @@ constexpr std::string_view kUsage =
     "                    unless --sample is given alone)\n"
     "  --sample N        also N numbers drawn at random from 1..999999999\n"
     "  --seed S          seed of the sample (default 1)\n"
-    "  --language L      position 0..22 or code (de, ja-Latn, ...); repeatable or\n"
+    "  --language L      position, code (de, ja-Latn, ...) or caption, as\n"
+    "                    'zifferlinge-cli languages' lists them; repeatable or\n"
     "                    comma-separated; default every language\n"
     "  --unique N        check that no two numbers of 1..N share a text, in the\n"
     "                    languages whose texts are unique (16 bytes of memory per\n"
@@ -93,21 +94,6 @@ std::optional<std::uint64_t> ParseCount(std::string_view s) {
     return v;
 }
 
-std::optional<std::size_t> FindPosition(std::string_view name) {
-    if (const auto v = ParseCount(name); v && *v < numberwords::kLanguageCount) return static_cast<std::size_t>(*v);
-    const auto lower = [](std::string_view s) {
-        std::string out(s);
-        for (char& c : out) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        return out;
-    };
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
-        if (lower(numberwords::LanguageCode(p)) == lower(name)) return p;
-    }
-    return std::nullopt;
-}
-
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "zifferlinge-sweep: %s\n%s", message.c_str(), kUsage.data());
     return 2;
@@ -156,7 +142,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
             while (true) {
                 const std::size_t comma = rest.find(',');
                 const std::string_view name = rest.substr(0, comma);
-                const auto p = FindPosition(name);
+                const auto p = numberwords::FindLanguage(name);
                 if (!p) return UsageError("unknown language " + Escaped(name));
                 if (std::find(o.positions.begin(), o.positions.end(), *p) == o.positions.end()) o.positions.push_back(*p);
                 if (comma == std::string_view::npos) break;
@@ -348,17 +334,8 @@ int main(int argc, char** argv) {
     Options o;
     if (const auto status = ParseOptions(argc, argv, o)) return *status;
 
-    // The rule table is indexed by position; a reordered language table must not go unnoticed.
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
-        if (wordrules::kRules[p].code != numberwords::LanguageCode(p)) {
-            std::fprintf(stderr, "zifferlinge-sweep: rule row %zu is for %s, the language table has %s there\n", p,
-                         std::string(wordrules::kRules[p].code).c_str(),
-                         std::string(numberwords::LanguageCode(p)).c_str());
-            return 1;
-        }
-    }
     if (o.positions.empty()) {
-        for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) o.positions.push_back(p);
+        for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) o.positions.push_back(p);
     }
     if (o.listRules) {
         for (std::size_t p : o.positions) {

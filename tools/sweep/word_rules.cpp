@@ -1,6 +1,7 @@
 #include "word_rules.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "numberwords/display_code.h"
 
@@ -36,7 +37,9 @@ constexpr LanguageRules SingleBlanks(std::string_view code, Condition trailing, 
 // The rows follow how each converter joins its pieces: a piece that ends in
 // a blank and is followed by nothing leaves a trailing blank, and such a
 // piece followed by one that begins with a blank leaves two in a row.
-const std::array<LanguageRules, numberwords::kLanguageCount> kRules = {{
+namespace {
+
+constexpr LanguageRules kRows[] = {
     /*  0 */ OneWord("de"),
     // Hundreds and thousands end in a blank; "million" is glued to both sides,
     // so whole millions end without one.
@@ -92,7 +95,21 @@ const std::array<LanguageRules, numberwords::kLanguageCount> kRules = {{
     // Every place suffix ends in a blank; a units digit of 0 leaves it at the
     // end, except in "wa'maH", ten, which has no suffix of its own.
     /* 22 */ SingleBlanks("tlh", kUnitsZeroNotTen),
-}};
+};
+
+constexpr bool RowsFollowTheRegistry() {
+    if (std::size(kRows) != numberwords::kLanguageCount) return false;
+    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+        if (kRows[p].code != numberwords::kLanguageRows[p].Code) return false;
+    }
+    return true;
+}
+static_assert(std::size(kRows) == numberwords::kLanguageCount, "every language needs its row of rules");
+static_assert(RowsFollowTheRegistry(), "the rows of rules follow the order of the registry");
+
+}  // namespace
+
+const std::array<LanguageRules, numberwords::kLanguageCount> kRules = std::to_array(kRows);
 
 std::string_view FaultName(Fault f) {
     switch (f) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "numberwords/language_table.h"
+#include "numberwords/language_rows.h"
 
 namespace wordrules {
 
@@ -24,7 +24,7 @@ struct Condition {
 };
 
 struct LanguageRules {
-    std::string_view code;  // numberwords::LanguageCode of the row's position
+    std::string_view code;  // the code of the row's language
     // Longest run of blanks the words may hold; 0 means no blank at all.
     int longestBlankRun;
     // The words begin with exactly one blank exactly when `leading` holds,
@@ -42,7 +42,8 @@ struct LanguageRules {
     bool uniqueTexts;
 };
 
-// One row per radio position.
+// One row per radio position, in the order of the registry: a language
+// without its row, or a row out of place, does not compile.
 extern const std::array<LanguageRules, numberwords::kLanguageCount> kRules;
 
 enum class Fault : unsigned {

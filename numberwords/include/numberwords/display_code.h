@@ -31,18 +31,6 @@ std::optional<DisplayFont> DisplayFontOfFace(std::string_view face);
 // Windows-1252, display-font code points that carry no letter).
 char32_t DisplayChar(DisplayFont font, unsigned char byte);
 
-// The character to hand `font` so that it draws the letter of `byte`: the
-// letter itself, except where that letter is also the Windows-1252 character
-// of another byte of the font, which the font draws as that byte's letter
-// (NumLatin 0xA6 is c with cedilla, but U+00E7 is where the font draws byte
-// 0xE7, c with acute). There it is the byte's own Windows-1252 character, at
-// which the font draws the letter too. 0 where DisplayChar is 0.
-char32_t GlyphChar(DisplayFont font, unsigned char byte);
-
-// The words as the characters to draw them with in their font (GlyphChar),
-// as UTF-8; undefined bytes become U+FFFD.
-std::string WordsToGlyphUtf8(std::string_view words, DisplayFont font);
-
 // The words as UTF-8: each byte becomes its DisplayChar; a byte that the
 // font does not define becomes U+FFFD, so that it shows up instead of vanishing.
 std::string WordsToUtf8(std::string_view words, DisplayFont font);

@@ -1,4 +1,4 @@
-#include "listing.h"
+#include "listing/listing.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -95,7 +95,7 @@ Bounds CorrectBounds(std::string_view fromText, std::string_view toText) {
 }
 
 ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position) {
-    const numberwords::LanguageEntry& language = numberwords::LanguageTable.at(position);
+    const numberwords::LanguageEntry& language = numberwords::Language(position);
 
     Bounds bounds = CorrectBounds(fromText, toText);
     ListingResult result;
@@ -106,13 +106,11 @@ ListingResult ListRange(std::string_view fromText, std::string_view toText, std:
     result.FontName = language.FontName;
     result.FontSize = language.FontSize;
 
-    // The first row is always added: a lower bound above the upper gives one row.
     const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
     result.Rows.reserve(static_cast<std::size_t>(last - bounds.From) + 1);
-    for (std::int32_t n = bounds.From;; ++n) {
-        result.Rows.push_back({Numeral(n), language.Spell(n)});
-        if (n >= last) break;
-    }
+    ForEachRow(bounds, position, [&result](std::string_view numeral, std::string&& words) {
+        result.Rows.push_back({std::string(numeral), std::move(words)});
+    });
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numberwords/language_table.h"
@@ -53,15 +54,17 @@ struct Bounds {
 };
 Bounds CorrectBounds(std::string_view fromText, std::string_view toText);
 
-// The whole listing for radio position 0..22. Throws std::out_of_range for
-// another position.
+// The whole listing for a position of numberwords::LanguageTable. Throws
+// std::out_of_range for a position past the table.
 ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position);
 
 // The rows of corrected bounds one by one, in ascending order, as
-// sink(numeral, words) with both texts valid only during the call: the
-// listing without holding all rows at once. The first row is always given,
-// so a lower bound above the upper gives one row. Throws std::out_of_range
-// for a position outside 0..22.
+// sink(numeral, words): the listing without holding all rows at once, and
+// the one loop behind every listing. The numeral is valid only during the
+// call; the words are a std::string that the sink may read (taking a
+// std::string_view) or keep (taking a std::string&&). The first row is
+// always given, so a lower bound above the upper gives one row. Throws
+// std::out_of_range for a position past the table.
 template <typename Sink>
 void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink);
 
@@ -79,13 +82,13 @@ std::string Numeral(std::int32_t n);
 
 template <typename Sink>
 void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink) {
-    const numberwords::SpellProc spell = numberwords::LanguageTable.at(position).Spell;
+    const numberwords::SpellProc spell = numberwords::Language(position).Spell;
     const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
     char numeral[12];
     for (std::int32_t n = bounds.From;; ++n) {
         const char* end = std::to_chars(numeral, numeral + sizeof numeral, n).ptr;
-        const std::string words = spell(n);
-        sink(std::string_view(numeral, static_cast<std::size_t>(end - numeral)), words);
+        std::string words = spell(n);
+        sink(std::string_view(numeral, static_cast<std::size_t>(end - numeral)), std::move(words));
         if (n >= last) break;
     }
 }
