@@ -1,6 +1,5 @@
 #include "voices.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "kana.h"
@@ -18,7 +17,7 @@ struct VoiceRow {
 // espeak-ng has no Low German, Sorbian or UNI-Sprache voice; the nearest one
 // stands in where its reading of the spelling fits. Every voice here reads
 // every word itself, without handing one to another language.
-constexpr std::array<VoiceRow, numberwords::kLanguageCount> kVoices = {{
+constexpr VoiceRow kVoices[] = {
     {"de", {"de", ""}},
     {"da", {"da", ""}},
     {"en", {"en", ""}},
@@ -42,7 +41,7 @@ constexpr std::array<VoiceRow, numberwords::kLanguageCount> kVoices = {{
     {"uni", {"eo", "Esperanto voice: reads every syllable as it is spelt (the German one takes \"to\" for English)"}},
     {"zwanzig-eins", {"de", ""}},
     {"tlh", {"piqd", "espeak-ng's Klingon"}},
-}};
+};
 
 bool IsJapanese(std::string_view code) { return code == "ja" || code == "ja-Latn"; }
 
@@ -63,7 +62,7 @@ std::string SpeechText(std::size_t position, std::int32_t n) {
         if (auto kana = RomajiToKana(romaji)) return *kana;
         return romaji;
     }
-    const auto& language = numberwords::LanguageTable.at(position);
+    const auto& language = numberwords::Language(position);
     return numberwords::WordsToUtf8(language.Spell(n), numberwords::LanguageFont(position));
 }
 

@@ -35,7 +35,7 @@ int Peak(const speech::Audio& audio) {
 
 TEST(Speech, EveryVoiceReadsItsLanguageWithoutSwitching) {
     auto& engine = speech::Synthesizer::Instance();
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const speech::Voice& voice = speech::VoiceFor(p);
         ASSERT_FALSE(voice.Name.empty()) << p;
         for (std::int32_t n : kSamples) {
@@ -58,7 +58,7 @@ TEST(Speech, SwitchMarksAreSeen) {
 
 TEST(Speech, AudioIsAudibleAndGrowsWithTheText) {
     auto& engine = speech::Synthesizer::Instance();
-    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const std::string_view voice = speech::VoiceFor(p).Name;
         const speech::Audio shortAudio = engine.Synthesize(voice, speech::SpeechText(p, 2));
         const speech::Audio longAudio = engine.Synthesize(voice, speech::SpeechText(p, 987654321));
