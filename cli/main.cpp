@@ -8,6 +8,8 @@
 
 #include "listing/listing.h"
 #include "numberwords/language_table.h"
+#include "formats.h"
+#include "say_command.h"
 #include "text_io.h"
 
 #ifndef ZIFFERLINGE_VERSION
@@ -23,9 +25,10 @@ constexpr int kExitUsage = 2;
 // LAST_POSITION stands for the highest position of the language table.
 constexpr std::string_view kUsageText =
     "usage: zifferlinge-cli languages\n"
-    "       zifferlinge-cli spell [--bytes] LANGUAGE [N ...]\n"
-    "       zifferlinge-cli spell [--bytes] LANGUAGE --from A --to B\n"
-    "       zifferlinge-cli list [--bytes] LANGUAGE FROM TO\n"
+    "       zifferlinge-cli spell [--bytes] [--format F] LANGUAGE [N ...]\n"
+    "       zifferlinge-cli spell [--bytes] [--format F] LANGUAGE --from A --to B\n"
+    "       zifferlinge-cli list [--bytes] [--format F] LANGUAGE FROM TO\n"
+    "       zifferlinge-cli say LANGUAGE N [-o FILE.wav]\n"
     "       zifferlinge-cli --help | --version\n"
     "\n"
     "LANGUAGE is a position 0..LAST_POSITION, a caption (\"Deutsch\", \"Russisch\") or a code\n"
@@ -34,7 +37,12 @@ constexpr std::string_view kUsageText =
     "  read from standard input, one per line. Output: N, a tab, the words.\n"
     "list:  FROM and TO are bound texts as typed into the window (\" 12\", \"$10\");\n"
     "  they are corrected and the range is cut to 25000 rows as the window does.\n"
-    "--bytes writes the words as their raw single-byte text instead of UTF-8.\n"
+    "--bytes writes the words as their raw single-byte text instead of UTF-8\n"
+    "  (text and tsv only).\n"
+    "--format: text (N, a tab, the words), tsv (with a header line), csv\n"
+    "  (RFC 4180), json (one array of {\"number\": N, \"words\": \"...\"}) or jsonl\n"
+    "  (one such object per line).\n"
+    "say: speaks N's words with the language's voice, or writes them to a WAV file.\n"
     "Arguments beginning with '-' that are not options are values (\"-5\");\n"
     "'--' ends the options.\n";
 
@@ -59,6 +67,7 @@ int UsageError(const std::string& message) {
 // The arguments of one subcommand, with the options taken out.
 struct Arguments {
     bool bytes = false;
+    exporting::Format format = exporting::Format::Text;  // --format
     std::optional<std::string> from;  // --from
     std::optional<std::string> to;    // --to
     std::vector<std::string> values;
@@ -74,6 +83,14 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, int first, bool r
             optionsEnded = true;
         } else if (looksLikeOption && arg == "--bytes") {
             args.bytes = true;
+        } else if (looksLikeOption && arg == "--format") {
+            const auto format = i + 1 < argc ? exporting::FormatByName(argv[i + 1]) : std::nullopt;
+            if (!format) {
+                status = UsageError("--format needs one of " + std::string(cli::kFormatNames));
+                return std::nullopt;
+            }
+            args.format = *format;
+            ++i;
         } else if (looksLikeOption && rangeOptions && (arg == "--from" || arg == "--to")) {
             if (i + 1 >= argc) {
                 status = UsageError(std::string(arg) + " needs a value");
@@ -86,6 +103,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, int first, bool r
         } else {
             args.values.emplace_back(arg);
         }
+    }
+    if (args.bytes && !cli::FormatTakesBytes(args.format)) {
+        status = UsageError("--bytes goes with --format text or tsv only");
+        return std::nullopt;
     }
     return args;
 }
@@ -107,33 +128,11 @@ std::optional<std::size_t> TakeLanguage(Arguments& args, int& status) {
     return position;
 }
 
-// Writes "numeral TAB words" lines in the chosen encoding.
-class RowWriter {
+// The rows in the chosen format and encoding.
+class RowWriter : public cli::FormattedRows {
 public:
-    RowWriter(std::size_t position, bool bytes)
-        : out_(stdout), font_(numberwords::LanguageFont(position)), bytes_(bytes) {}
-
-    void Write(std::string_view numeral, const std::string& words) {
-        std::string& buffer = out_.Buffer();
-        buffer += numeral;
-        buffer += '\t';
-        if (bytes_) {
-            buffer += words;
-        } else {
-            numberwords::AppendWordsUtf8(buffer, words, font_);
-        }
-        buffer += '\n';
-        out_.Written();
-    }
-    bool Finish() {
-        out_.Flush();
-        return out_.Ok();
-    }
-
-private:
-    cli::OutputBuffer out_;
-    numberwords::DisplayFont font_;
-    bool bytes_;
+    RowWriter(std::size_t position, const Arguments& args)
+        : FormattedRows(stdout, args.format, numberwords::LanguageFont(position), args.bytes) {}
 };
 
 int Finish(RowWriter& writer, int status) {
@@ -167,7 +166,7 @@ int RunSpell(int argc, char** argv) {
     const auto position = TakeLanguage(*args, status);
     if (!position) return status;
     const numberwords::SpellProc spell = numberwords::LanguageTable[*position].Spell;
-    RowWriter writer(*position, args->bytes);
+    RowWriter writer(*position, *args);
 
     const auto spellOne = [&](std::int32_t n) { writer.Write(listing::Numeral(n), spell(n)); };
 
@@ -237,7 +236,7 @@ int RunList(int argc, char** argv) {
     const bool toWasValid = typedTo >= listing::kLowestBound && typedTo <= listing::kHighestBound;
     ReportCorrection("upper", toText, result.ToChanged, result.ToText, toWasValid);
 
-    RowWriter writer(*position, args->bytes);
+    RowWriter writer(*position, *args);
     for (const auto& row : result.Rows) writer.Write(row.Numeral, row.Words);
     return Finish(writer, kExitOk);
 }
@@ -258,5 +257,6 @@ int main(int argc, char** argv) {
     if (command == "languages") return argc == 2 ? RunLanguages() : UsageError("languages takes no arguments");
     if (command == "spell") return RunSpell(argc, argv);
     if (command == "list") return RunList(argc, argv);
+    if (command == "say") return cli::RunSay(argc, argv);
     return UsageError("unknown command " + cli::Quoted(command));
 }
