@@ -11,7 +11,8 @@ cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-          qt6-base-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth)
+          qt6-base-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth
+          libespeak-ng-dev espeak-ng-data espeak-ng libpcaudio-dev poppler-utils)
 
 install_missing_packages() {
     local missing=()
