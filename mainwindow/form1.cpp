@@ -16,6 +16,7 @@
 #include "numberwords/language_table.h"
 #include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
+#include "toolkit/push_button.h"
 #include "toolkit/ticks.h"
 #include "word_code.h"
 
@@ -79,7 +80,7 @@ void TForm1::CreateControls() {
     Edit2 = new QLineEdit("200", this);
     Edit2->setGeometry(392, 16, 121, 24);
 
-    Button1 = new QPushButton("Anzeigen", this);
+    Button1 = new toolkit::PushButton("Anzeigen", this);
     Button1->setGeometry(24, 432, 115, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -114,6 +115,10 @@ void TForm1::CreateControls() {
     ListBox2->OnClick = [this] { ListBox2Click(); };
     ListBox2->OnCopy = [this] { CopySelectedRow(ListBox2); };
 
+    // The first edit has the focus at start-up, its text selected as after
+    // a Tab, so that typing replaces it.
+    Edit1->setFocus();
+    Edit1->selectAll();
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Button1);
     // All items stand in the chain, one after the other: Tab stops at the

@@ -181,6 +181,64 @@ private slots:
         QTest::keyClick(source, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("3\tdrei"));
     }
+
+    // Tab onto the button or onto an empty list shows a focus frame: the
+    // control looks different with the focus than without it.
+    void theFocusIsSeenOnTheButtonAndOnAnEmptyList_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Anzeigen") << "Button1";
+        QTest::newRow("empty words list") << "ListBox1";
+        QTest::newRow("empty numerals list") << "ListBox2";
+    }
+    void theFocusIsSeenOnTheButtonAndOnAnEmptyList() {
+        QFETCH(QString, control);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* target = control == "Button1"    ? static_cast<QWidget*>(form->Button1)
+                          : control == "ListBox1" ? form->ListBox1
+                                                  : form->ListBox2;
+        const QImage without = target->grab().toImage();
+        form->Edit2->setFocus(Qt::MouseFocusReason);
+        while (QApplication::focusWidget() != target) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QImage with = target->grab().toImage();
+        QVERIFY(with != without);
+    }
+
+    // A freshly listed list has nothing selected; the first Down selects
+    // its first row (and the other list follows), the next one row 1.
+    void theFirstDownSelectsTheFirstRow_data() {
+        QTest::addColumn<bool>("inWords");
+        QTest::newRow("words list") << true;
+        QTest::newRow("numerals list") << false;
+    }
+    void theFirstDownSelectsTheFirstRow() {
+        QFETCH(bool, inWords);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        List("1", "50");
+        toolkit::ListBox* source = inWords ? form->ListBox1 : form->ListBox2;
+        form->Button1->setFocus(Qt::MouseFocusReason);
+        while (QApplication::focusWidget() != source) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(source->ItemIndex(), -1);
+        for (int row : {0, 1}) {
+            QTest::keyClick(source, Qt::Key_Down);
+            QCOMPARE(form->ListBox1->ItemIndex(), row);
+            QCOMPARE(form->ListBox2->ItemIndex(), row);
+        }
+    }
+
+    // The edit with the focus at start-up has its text selected, so that
+    // typing replaces it, as in an edit reached by Tab.
+    void typingAtStartUpReplacesTheLowerBound() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QTest::keyClicks(form->Edit1, "5");
+        QCOMPARE(form->Edit1->text(), QString("5"));
+        QTest::keyClick(form->Edit1, Qt::Key_Tab);
+        QTest::keyClicks(form->Edit2, "7");
+        QCOMPARE(form->Edit2->text(), QString("7"));
+    }
 };
 
 QTEST_MAIN(WindowUserTest)

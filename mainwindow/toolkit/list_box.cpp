@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -237,9 +239,31 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     return command;
 }
 
+// An empty list with the focus shows the focus frame where its first row would be.
+void ListBox::paintEvent(QPaintEvent* e) {
+    QListView::paintEvent(e);
+    if (!hasFocus() || model_.rowCount() > 0) return;
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, 0, viewport()->width(), RowHeight());
+    frame.backgroundColor = palette().color(QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
 void ListBox::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Copy) && OnCopy) {
         OnCopy();
+        e->accept();
+        return;
+    }
+    // With nothing selected, the first step selects the row with the focus
+    // frame (the first row after a listing) instead of passing it by.
+    if ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) && e->modifiers() == Qt::NoModifier &&
+        ItemIndex() < 0 && model_.rowCount() > 0) {
+        const QModelIndex row = currentIndex().isValid() ? currentIndex() : model_.index(0);
+        selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(row, EnsureVisible);
         e->accept();
         return;
     }
