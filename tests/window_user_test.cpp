@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolTip>
 
 #include "form1.h"
 
@@ -238,6 +239,59 @@ private slots:
         QTest::keyClick(form->Edit1, Qt::Key_Tab);
         QTest::keyClicks(form->Edit2, "7");
         QCOMPARE(form->Edit2->text(), QString("7"));
+    }
+
+    // Hovering a row wider than the words list shows its whole words in a
+    // tooltip in the list's font; a row that fits shows none. Ctrl+C still
+    // copies the whole row.
+    void aCutRowShowsItsWordsInATooltip_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("from");
+        QTest::newRow("German") << "Deutsch" << 777777770;
+        QTest::newRow("Latin") << "Latein" << 777777770;
+        QTest::newRow("Russian") << "Russisch" << 888888870;
+        QTest::newRow("Greek") << "Griechisch" << 777777770;
+    }
+    void aCutRowShowsItsWordsInATooltip() {
+        QFETCH(QString, language);
+        QFETCH(int, from);
+        const auto radios = form->RadioGroup1->findChildren<QRadioButton*>();
+        const auto item = std::find_if(radios.begin(), radios.end(), [&](auto* r) { return r->text() == language; });
+        QVERIFY(item != radios.end());
+        List(QString::number(from), QString::number(from + 20), static_cast<int>(item - radios.begin()));
+        toolkit::ListBox* words = form->ListBox1;
+        const QFontMetrics metrics(words->font());
+        auto shown = [&](int row) { return words->model()->index(row, 0).data(Qt::DisplayRole).toString(); };
+        // The widest and the narrowest row in view.
+        int widest = 0, narrowest = 0;
+        for (int row = 1; row < VisibleRows(words); ++row) {
+            const int width = metrics.horizontalAdvance(shown(row));
+            if (width > metrics.horizontalAdvance(shown(widest))) widest = row;
+            if (width < metrics.horizontalAdvance(shown(narrowest))) narrowest = row;
+        }
+        const int room = words->viewport()->width();
+        QVERIFY(metrics.horizontalAdvance(shown(widest)) > room);
+        QVERIFY(metrics.horizontalAdvance(shown(narrowest)) < room - 24);
+        auto hover = [&](int row) {
+            const QPoint at = RowCenter(words, row);
+            QHelpEvent help(QEvent::ToolTip, at, words->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(words->viewport(), &help);
+        };
+
+        QTRY_VERIFY(!QToolTip::isVisible());
+        hover(narrowest);
+        QVERIFY(!QToolTip::isVisible());
+        hover(widest);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), shown(widest));
+        QCOMPARE(QToolTip::font().family(), words->font().family());
+        QCOMPARE(QToolTip::font().pixelSize(), words->font().pixelSize());
+        QToolTip::hideText();
+
+        words->SetItemIndex(widest);
+        words->setFocus();
+        QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString::number(from + widest) + '\t' + words->DisplayText(widest));
     }
 };
 

@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
@@ -79,6 +81,30 @@ void ListBoxModel::SetRowHeight(int height) {
     if (announced_ > 0) emit dataChanged(index(0), index(announced_ - 1), {Qt::SizeHintRole});
 }
 
+// ---- rows ----------------------------------------------------------------
+
+bool ListBoxDelegate::helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) {
+    if (e->type() != QEvent::ToolTip || !index.isValid()) return QStyledItemDelegate::helpEvent(e, view, option, index);
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    QStyle* style = view->style();
+    // The text is drawn inside the item's text rectangle less a margin on
+    // each side, and what lies beyond the viewport is not seen.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &row, view)
+                           .adjusted(margin, 0, -margin, 0)
+                           .intersected(view->viewport()->rect());
+    if (row.fontMetrics.horizontalAdvance(row.text) <= text.width()) {
+        QToolTip::hideText();
+        e->ignore();
+        return false;
+    }
+    QToolTip::setFont(view->font());
+    QToolTip::showText(e->globalPos(), row.text, view->viewport(), option.rect);
+    return true;
+}
+
 // ---- scroll bar ----------------------------------------------------------
 
 ListScrollBar::ListScrollBar(ListBox* owner) : QScrollBar(Qt::Vertical, owner), owner_(owner) {}
@@ -118,9 +144,11 @@ bool ListScrollBar::event(QEvent* e) {
 
 // ---- list box ------------------------------------------------------------
 
-ListBox::ListBox(QWidget* parent) : QListView(parent), model_(this), scrollBar_(new ListScrollBar(this)) {
+ListBox::ListBox(QWidget* parent)
+    : QListView(parent), model_(this), delegate_(this), scrollBar_(new ListScrollBar(this)) {
     windowProc_ = [this](TMessage& m) { DefaultWindowProc(m); };
     setModel(&model_);
+    setItemDelegate(&delegate_);
     setVerticalScrollBar(scrollBar_);
     setUniformItemSizes(true);
     setVerticalScrollMode(ScrollPerItem);

@@ -12,6 +12,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <cstring>
 #include <functional>
@@ -70,6 +71,16 @@ private:
     int announced_ = 0;
     const ItemCode* code_ = &Latin1Items();
     int rowHeight_ = 16;
+};
+
+// Draws the rows as Qt does; a row cut at the list's right edge shows its
+// whole text in a tooltip, in the list's font.
+class ListBoxDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 };
 
 class ListBox;
@@ -142,6 +153,7 @@ private:
     void ApplyIntegralHeight();
 
     ListBoxModel model_;
+    ListBoxDelegate delegate_;
     ListScrollBar* scrollBar_;
     WindowProc windowProc_;
     int updateDepth_ = 0;
