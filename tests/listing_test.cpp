@@ -121,6 +121,7 @@ TEST(ForEachRow, SameRowsAsTheWholeListing) {
             EXPECT_EQ(rows[i].Words, whole.Rows[i].Words);
         }
     }
-    EXPECT_THROW(listing::ForEachRow(listing::CorrectBounds("1", "2"), numberwords::kLanguageCount, [](std::string_view, std::string_view) {}),
+    EXPECT_THROW(listing::ForEachRow(listing::CorrectBounds("1", "2"), numberwords::kLanguageCount,
+                                     [](std::string_view, std::string_view) {}),
                  std::out_of_range);
 }
