@@ -12,12 +12,24 @@ cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
           qt6-base-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth
-          libespeak-ng-dev espeak-ng-data espeak-ng libpcaudio-dev poppler-utils)
+          libespeak-ng-dev espeak-ng-data espeak-ng libpcaudio-dev poppler-utils
+          python3-dev pybind11-dev python3-pybind11 python3-pytest emscripten)
+# Only the benchmarks need these: the peers that the modules are measured
+# against, and npm for the JavaScript ones (bench/js). npm comes with a
+# Node.js from elsewhere, so its package is only wanted without the command.
+BENCH_PACKAGES=(python3-num2words)
+BENCH_COMMANDS=(npm:npm)
 
+# install_missing_packages [PACKAGE ...] [COMMAND:PACKAGE ...]: PACKAGES
+# and the extra ones given; a COMMAND:PACKAGE only when COMMAND is missing.
 install_missing_packages() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    for p in "${PACKAGES[@]}" "$@"; do
+        if [[ $p == *:* ]]; then
+            command -v "${p%%:*}" >/dev/null || missing+=("${p#*:}")
+        else
+            dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+        fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
@@ -54,7 +66,7 @@ case "$command" in
         ctest --preset asan -j "$(nproc)"
         ;;
     bench)
-        install_missing_packages
+        install_missing_packages "${BENCH_PACKAGES[@]}" "${BENCH_COMMANDS[@]}"
         exec bench/run.sh
         ;;
     *)

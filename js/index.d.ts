@@ -1,0 +1,63 @@
+// Types of the zifferlinge module: number words in 23 languages from the
+// Zifferlinge C++ library, compiled to WebAssembly.
+//
+// A language is named as the command-line tool takes it: its position 0..22
+// (a number or a string), its caption ("Deutsch", "Russisch") or its code
+// ("de", "ja-Latn", "hsb"); letter case is ignored. An unknown language
+// throws a RangeError, a language of another type a TypeError. Numbers are
+// signed 32-bit integers: another number throws a RangeError, a value that
+// is not a number a TypeError.
+
+/** A position 0..22, a caption or a code. */
+export type Language = string | number;
+
+export interface LanguageInfo {
+  /** Position in the window's language group, 0..22. */
+  position: number;
+  /** Short code: BCP 47 where the language has one ("de", "ja-Latn", "hsb"). */
+  code: string;
+  /** The caption of the window's radio item, in real letters ("Dänisch"). */
+  caption: string;
+  /** The face in which the window shows the words ("Verdana", "NumCyril", ...). */
+  font: string;
+}
+
+export interface ListingRow {
+  /** Decimal numeral of the row's number. */
+  numeral: string;
+  /** Its words in real letters. */
+  words: string;
+}
+
+/** The window's listing: the two bounds as corrected and cut, and the rows. */
+export interface Listing {
+  /** The lower bound's text after correction (the typed text, or its replacement). */
+  fromText: string;
+  /** Whether the lower bound's text was replaced. */
+  fromChanged: boolean;
+  /** The upper bound's text after correction and cutting. */
+  toText: string;
+  /** Whether the upper bound's text was replaced or cut. */
+  toChanged: boolean;
+  /** The lower bound's value. */
+  from: number;
+  /** The upper bound's value; the rows run from `from` to `to`, or are `from` alone when `to` < `from`. */
+  to: number;
+  rows: ListingRow[];
+}
+
+export interface Zifferlinge {
+  /** The 23 languages in position order (a fresh array each call). */
+  languages(): LanguageInfo[];
+  /** The words of `n` in real letters. */
+  spell(n: number, lang: Language): string;
+  /** The words of `n` as the converter writes them: its single-byte text. */
+  spellBytes(n: number, lang: Language): Uint8Array;
+  /** The words of every number from `from` to `to`, both included, in real letters; [] when `to` < `from`. */
+  spellRange(from: number, to: number, lang: Language): string[];
+  /** The listing that the window shows for the two bound texts ("1", "$1F", " 25000"). */
+  listRange(fromText: string, toText: string, lang: Language): Listing;
+}
+
+/** Instantiates the WebAssembly module (once; later calls resolve to the same object). */
+export function load(): Promise<Zifferlinge>;

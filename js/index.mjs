@@ -1,0 +1,150 @@
+// Zifferlinge from JavaScript: the number words of the C++ library, compiled
+// to WebAssembly. Every word and every decision about a language or a bound
+// comes from the library; this file only carries numbers and texts across.
+import createZifferlingeWasm from './zifferlinge_wasm.mjs';
+
+const INT32_MIN = -2147483648;
+const INT32_MAX = 2147483647;
+// Numbers per trip into the module in spellRange: bounds its result buffer.
+const RANGE_CHUNK = 65536;
+// Language names remembered after their first look-up.
+const LANGUAGE_CACHE_SIZE = 256;
+
+function checkInt32(value, name) {
+  if (typeof value !== 'number') throw new TypeError(`${name} must be a number, not ${typeof value}`);
+  if (!Number.isInteger(value) || value < INT32_MIN || value > INT32_MAX) {
+    throw new RangeError(`${name} ${value} is not a signed 32-bit integer (${INT32_MIN}..${INT32_MAX})`);
+  }
+  return value;
+}
+
+function checkString(value, name) {
+  if (typeof value !== 'string') throw new TypeError(`${name} must be a string, not ${typeof value}`);
+  return value;
+}
+
+function bindings(wasm) {
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  const positions = new Map();
+
+  // The module's memory may grow during a call, so its view is taken anew.
+  const resultBytes = () => {
+    const start = wasm._zl_result();
+    return wasm.HEAPU8.subarray(start, start + wasm._zl_result_size());
+  };
+  const resultText = () => decoder.decode(resultBytes());
+  const resultLines = () => {
+    const lines = resultText().split('\n');
+    lines.pop();  // every line ends with a line feed
+    return lines;
+  };
+  const writeInput = (bytes) => wasm.HEAPU8.set(bytes, wasm._zl_input(bytes.length));
+
+  function position(lang) {
+    let name = lang;
+    if (typeof lang === 'number') {
+      name = String(lang);
+    } else if (typeof lang !== 'string') {
+      throw new TypeError(`language must be a code, a caption or a position, not ${typeof lang}`);
+    }
+    let found = positions.get(name);
+    if (found === undefined) {
+      writeInput(encoder.encode(name));
+      found = wasm._zl_find_language();
+      if (found < 0) {
+        throw new RangeError(`unknown language ${JSON.stringify(lang)}: give a position 0..22, ` +
+                             'a caption such as "Deutsch" or a code such as "de" (see languages())');
+      }
+      if (positions.size >= LANGUAGE_CACHE_SIZE) positions.clear();
+      positions.set(name, found);
+    }
+    return found;
+  }
+
+  wasm._zl_languages();
+  const table = resultLines().map((line) => {
+    const [pos, code, caption, font] = line.split('\t');
+    return { position: Number(pos), code, caption, font };
+  });
+
+  return Object.freeze({
+    languages: () => table.map((entry) => ({ ...entry })),
+
+    spell(n, lang) {
+      checkInt32(n, 'number');
+      wasm._zl_spell(n, position(lang), 1);
+      return resultText();
+    },
+
+    spellBytes(n, lang) {
+      checkInt32(n, 'number');
+      wasm._zl_spell(n, position(lang), 0);
+      return resultBytes().slice();
+    },
+
+    spellRange(from, to, lang) {
+      checkInt32(from, 'from');
+      checkInt32(to, 'to');
+      const p = position(lang);
+      if (to < from) return [];
+      let words = null;
+      for (let first = from; first <= to; first += RANGE_CHUNK) {
+        const count = Math.min(RANGE_CHUNK, to - first + 1);
+        wasm._zl_spell_range(first, count, p);
+        const chunk = resultLines();
+        if (words === null) {
+          words = chunk;
+        } else {
+          for (const w of chunk) words.push(w);
+        }
+      }
+      return words;
+    },
+
+    listRange(fromText, toText, lang) {
+      const from = encoder.encode(checkString(fromText, 'fromText'));
+      const to = encoder.encode(checkString(toText, 'toText'));
+      const p = position(lang);
+      const both = new Uint8Array(from.length + to.length);
+      both.set(from);
+      both.set(to, from.length);
+      writeInput(both);
+      wasm._zl_list_range(from.length, p);
+
+      const bytes = resultBytes();
+      const head = new DataView(bytes.buffer, bytes.byteOffset, 24);
+      const fromSize = head.getUint32(12, true);
+      const toSize = head.getUint32(16, true);
+      let at = 24;
+      const text = (size) => decoder.decode(bytes.subarray(at, (at += size)));
+      const correctedFrom = text(fromSize);
+      const correctedTo = text(toSize);
+      const lines = decoder.decode(bytes.subarray(at)).split('\n');
+      lines.pop();
+      return {
+        fromText: correctedFrom,
+        fromChanged: head.getUint8(8) !== 0,
+        toText: correctedTo,
+        toChanged: head.getUint8(9) !== 0,
+        from: head.getInt32(0, true),
+        to: head.getInt32(4, true),
+        rows: lines.map((line) => {
+          const tab = line.indexOf('\t');
+          return { numeral: line.slice(0, tab), words: line.slice(tab + 1) };
+        }),
+      };
+    },
+  });
+}
+
+let loading = null;
+
+// Instantiates the WebAssembly module once; later calls get the same object.
+export function load() {
+  loading ??= createZifferlingeWasm().then(bindings, (error) => {
+    loading = null;
+    throw error;
+  });
+  return loading;
+}

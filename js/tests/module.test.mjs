@@ -1,0 +1,142 @@
+// The JavaScript module against the command-line tool: same words, same listing.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { test } from 'node:test';
+
+const { load } = await import(process.env.ZIFFERLINGE_JS_MODULE);
+const CLI = process.env.ZIFFERLINGE_CLI ?? 'zifferlinge-cli';
+const z = await load();
+
+function runCli(...args) {
+  const result = spawnSync(CLI, args, { maxBuffer: 1 << 26 });
+  assert.equal(result.status, 0, result.stderr.toString());
+  return result;
+}
+
+// [numeral, words] per output line, words as bytes.
+function cliRows(...args) {
+  const out = runCli(...args).stdout;
+  const rows = [];
+  for (let start = 0; start < out.length;) {
+    const end = out.indexOf(10, start);
+    const line = out.subarray(start, end);
+    const tab = line.indexOf(9);
+    rows.push([line.subarray(0, tab).toString(), Uint8Array.from(line.subarray(tab + 1))]);
+    start = end + 1;
+  }
+  return rows;
+}
+
+const cliLanguages = runCli('languages').stdout.toString().split('\n').slice(1, -1).map((line) => {
+  const [, position, caption, code, font] = line.match(/^\s*(\d+) {2}(.+?)\s+(\S+)\s+(\S+)\s+\d+$/);
+  return { position: Number(position), code, caption, font };
+});
+
+// The edges of the 32-bit range and of the word groups, and a few in between.
+const NUMBERS = [-2147483648, -1000001, -21, -1, 0, 1, 2, 7, 10, 11, 12, 16, 17, 20, 21, 30, 99, 100,
+  101, 111, 200, 999, 1000, 1001, 1100, 2000, 21000, 100000, 101101, 999999, 1000000, 1000001,
+  2000000, 21345678, 123456789, 999999999, 1000000000, 2147483647];
+const utf8 = new TextEncoder();
+
+test('languages are the tool\'s', () => {
+  assert.deepEqual(z.languages(), cliLanguages);
+});
+
+test('spell and spellBytes equal the tool in every language', () => {
+  const numerals = NUMBERS.map(String);
+  for (const { position, code } of cliLanguages) {
+    const text = cliRows('spell', String(position), '--', ...numerals);
+    const raw = cliRows('spell', '--bytes', String(position), '--', ...numerals);
+    assert.deepEqual(NUMBERS.map((n) => [String(n), utf8.encode(z.spell(n, code))]), text, code);
+    assert.deepEqual(NUMBERS.map((n) => [String(n), z.spellBytes(n, position)]), raw, code);
+  }
+});
+
+test('spellRange equals single calls, edges included', () => {
+  const ranges = [[990, 1020], [5, 5], [-2147483648, -2147483645], [2147483645, 2147483647]];
+  for (const { position } of cliLanguages) {
+    for (const [from, to] of ranges) {
+      const single = [];
+      for (let n = from; n <= to; n++) single.push(z.spell(n, position));
+      assert.deepEqual(z.spellRange(from, to, position), single, `${position} ${from}..${to}`);
+    }
+  }
+  assert.deepEqual(z.spellRange(5, 4, 'de'), []);
+});
+
+test('spellRange across several trips into the module', () => {
+  const words = z.spellRange(-70000, 70000, 'es');
+  assert.equal(words.length, 140001);
+  for (const n of [-70000, -4465, 0, 4464, 70000]) assert.equal(words[n + 70000], z.spell(n, 'es'), String(n));
+});
+
+test('a language by every name', () => {
+  for (const { position, code, caption } of cliLanguages) {
+    const words = z.spell(21, position);
+    for (const name of [code, code.toUpperCase(), caption, caption.toLowerCase(), String(position),
+      caption.replaceAll('"', '')]) {
+      assert.equal(z.spell(21, name), words, name);
+    }
+  }
+});
+
+test('a bad language throws', () => {
+  const calls = [(l) => z.spell(1, l), (l) => z.spellBytes(1, l), (l) => z.spellRange(1, 3, l),
+    (l) => z.listRange('1', '3', l)];
+  const cases = [['xx', RangeError], ['', RangeError], [23, RangeError], [-1, RangeError], ['23', RangeError],
+    [1.5, RangeError], [NaN, RangeError], ['de ', RangeError], [null, TypeError], [undefined, TypeError],
+    [{}, TypeError]];
+  for (const call of calls) {
+    for (const [lang, error] of cases) assert.throws(() => call(lang), { name: error.name, message: /language/ }, String(lang));
+  }
+});
+
+test('a bad number throws', () => {
+  const calls = [(n) => z.spell(n, 'de'), (n) => z.spellBytes(n, 'de'), (n) => z.spellRange(n, 0, 'de'),
+    (n) => z.spellRange(0, n, 'de')];
+  const cases = [[2 ** 31, RangeError], [-(2 ** 31) - 1, RangeError], [1.5, RangeError], [NaN, RangeError],
+    [Infinity, RangeError], ['1', TypeError], [1n, TypeError], [null, TypeError]];
+  for (const call of calls) {
+    for (const [n, error] of cases) assert.throws(() => call(n), error, String(n));
+  }
+});
+
+test('listRange equals the tool\'s listing', () => {
+  const cases = [
+    ['1', '30', 'de'],
+    [' 12', '$1F', 'ru'],            // a leading blank, hexadecimal
+    ['abc', '10', 'ja'],             // not a number: replaced
+    ['5', '1000000000', 'fr'],       // above the highest bound: replaced
+    ['$10', '200000', 'el'],         // too many rows: cut
+    ['999999990', '999999999', 'pl'],
+    ['20', '10', 'tr'],              // lower above upper: one row
+    ['', '', 'tlh'],
+  ];
+  for (const [fromText, toText, lang] of cases) {
+    const listing = z.listRange(fromText, toText, lang);
+    const tool = runCli('list', lang, '--', fromText, toText);
+    const rows = tool.stdout.toString().split('\n').slice(0, -1).map((line) => {
+      const tab = line.indexOf('\t');
+      return { numeral: line.slice(0, tab), words: line.slice(tab + 1) };
+    });
+    // The tool reports each correction: 'lower bound "abc" replaced by "1"'.
+    const corrections = {};
+    for (const line of tool.stderr.toString().split('\n').filter(Boolean)) {
+      const quoted = line.split('"');
+      corrections[line.split(' ')[1]] = quoted[quoted.length - 2];
+    }
+    const what = `${fromText}..${toText}`;
+    assert.deepEqual(listing.rows, rows, what);
+    assert.equal(listing.fromChanged, 'lower' in corrections, what);
+    assert.equal(listing.toChanged, 'upper' in corrections, what);
+    assert.equal(listing.fromText, corrections.lower ?? fromText, what);
+    assert.equal(listing.toText, corrections.upper ?? toText, what);
+    assert.equal(listing.from, Number(rows[0].numeral), what);
+    if (listing.to >= listing.from) assert.equal(listing.to, Number(rows.at(-1).numeral), what);
+  }
+  assert.throws(() => z.listRange(1, '2', 'de'), TypeError);
+});
+
+test('load gives one instance', async () => {
+  assert.equal(await load(), z);
+});

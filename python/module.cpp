@@ -1,0 +1,234 @@
+// The native part of the Python module: the library's converters, language
+// table and range listing behind pybind11. The Python package around it
+// (zifferlinge/__init__.py) only gives the answers their named types.
+#include <pybind11/pybind11.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "listing/listing.h"
+#include "numberwords/language_table.h"
+
+#ifndef ZIFFERLINGE_VERSION
+#define ZIFFERLINGE_VERSION "unknown"
+#endif
+
+namespace py = pybind11;
+
+namespace {
+
+constexpr std::int64_t kInt32Min = INT32_MIN;
+constexpr std::int64_t kInt32Max = INT32_MAX;
+
+// The value of an int (or of an object with __index__) between `low` and
+// `high`; OverflowError outside, TypeError for another type.
+std::int64_t IntIn(py::handle value, const char* name, std::int64_t low, std::int64_t high) {
+    PyObject* object = value.ptr();
+    if (!PyLong_Check(object) && !PyIndex_Check(object)) {
+        throw py::type_error(std::string(name) + " must be an int, not " + Py_TYPE(object)->tp_name);
+    }
+    const py::object index = py::reinterpret_steal<py::object>(PyNumber_Index(object));
+    if (!index) throw py::error_already_set();
+    int overflow = 0;
+    const long long v = PyLong_AsLongLongAndOverflow(index.ptr(), &overflow);
+    if (overflow != 0 || v < low || v > high) {
+        throw std::overflow_error(std::string(name) + " " + py::str(index).cast<std::string>() +
+                                  " is outside " + std::to_string(low) + ".." + std::to_string(high));
+    }
+    return v;
+}
+
+std::int32_t Int32(py::handle value, const char* name) {
+    return static_cast<std::int32_t>(IntIn(value, name, kInt32Min, kInt32Max));
+}
+
+std::string_view Utf8Of(py::handle text, const char* name) {
+    if (!PyUnicode_Check(text.ptr())) {
+        throw py::type_error(std::string(name) + " must be a str, not " + Py_TYPE(text.ptr())->tp_name);
+    }
+    Py_ssize_t size = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+    if (data == nullptr) throw py::error_already_set();
+    return {data, static_cast<std::size_t>(size)};
+}
+
+// Hash and equality that let the cache of names be asked with a string_view.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+std::size_t Lookup(py::handle lang, std::string_view name) {
+    const auto position = numberwords::FindLanguage(name);
+    if (!position) {
+        throw py::value_error("unknown language " + py::repr(lang).cast<std::string>() +
+                              ": give a position 0..22, a caption such as 'Deutsch' or a code such as 'de' "
+                              "(see languages())");
+    }
+    return *position;
+}
+
+// The position of a language given as the command-line tool takes it: a
+// position (int or str), a caption or a code. Names already looked up are
+// remembered, since a caller usually asks for the same few again and again.
+std::size_t Position(py::handle lang) {
+    // The last language object asked for, held (and never let go) so that
+    // its address stays its own.
+    static PyObject* lastLang = nullptr;
+    static std::size_t lastPosition = 0;
+    if (lang.ptr() == lastLang) return lastPosition;
+
+    static std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> known;
+    constexpr std::size_t kKnownLimit = 256;
+
+    py::object asText;
+    std::string_view name;
+    if (PyUnicode_Check(lang.ptr())) {
+        name = Utf8Of(lang, "language");
+    } else if (PyLong_Check(lang.ptr())) {
+        asText = py::str(lang);
+        name = Utf8Of(asText, "language");
+    } else {
+        throw py::type_error(std::string("language must be a str or an int, not ") + Py_TYPE(lang.ptr())->tp_name);
+    }
+    std::size_t found = 0;
+    if (const auto hit = known.find(name); hit != known.end()) {
+        found = hit->second;
+    } else {
+        found = Lookup(lang, name);
+        if (known.size() >= kKnownLimit) known.clear();
+        known.emplace(name, found);
+    }
+    Py_XDECREF(lastLang);
+    lastLang = lang.inc_ref().ptr();
+    lastPosition = found;
+    return found;
+}
+
+// Which character each byte of a font stands for, U+FFFD where none: the
+// library's display code, read into one table per font when the module loads
+// so that a str is built straight from the words' bytes. All of them lie in
+// the Basic Multilingual Plane, which ReadCharTables makes sure of.
+using CharTable = std::array<Py_UCS2, 256>;
+std::array<CharTable, numberwords::kAllDisplayFonts.size()> charTables;
+
+void ReadCharTables() {
+    for (const numberwords::DisplayFont font : numberwords::kAllDisplayFonts) {
+        for (unsigned b = 0; b < 256; ++b) {
+            const char32_t c = numberwords::DisplayChar(font, static_cast<unsigned char>(b));
+            if (c > 0xFFFF) throw std::runtime_error("a display character beyond U+FFFF");
+            charTables[static_cast<std::size_t>(font)][b] = c != 0 ? static_cast<Py_UCS2>(c) : 0xFFFD;
+        }
+    }
+}
+
+const CharTable& CharTableOf(numberwords::DisplayFont font) { return charTables[static_cast<std::size_t>(font)]; }
+
+// The table of each position's font, looked up once.
+std::vector<const CharTable*> positionChars;
+
+void ReadPositionChars() {
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
+        positionChars.push_back(&CharTableOf(numberwords::LanguageFont(p)));
+    }
+}
+
+// The words as a new str of their real letters (a new reference), or nullptr
+// with a Python error set. Python narrows the characters to the smallest
+// kind that holds them.
+PyObject* NewWordsText(std::string_view words, const CharTable& chars) {
+    constexpr std::size_t kShort = 512;
+    Py_UCS2 onStack[kShort];
+    std::vector<Py_UCS2> onHeap;
+    Py_UCS2* units = onStack;
+    if (words.size() > kShort) {
+        onHeap.resize(words.size());
+        units = onHeap.data();
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) units[i] = chars[static_cast<unsigned char>(words[i])];
+    return PyUnicode_FromKindAndData(PyUnicode_2BYTE_KIND, units, static_cast<Py_ssize_t>(words.size()));
+}
+
+py::str WordsText(std::string_view words, numberwords::DisplayFont font) {
+    PyObject* text = NewWordsText(words, CharTableOf(font));
+    if (text == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(text);
+}
+
+py::str Spell(py::handle n, py::handle lang) {
+    const std::int32_t value = Int32(n, "n");
+    const std::size_t p = Position(lang);
+    PyObject* text = NewWordsText(numberwords::LanguageTable[p].Spell(value), *positionChars[p]);
+    if (text == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(text);
+}
+
+py::bytes SpellBytes(py::handle n, py::handle lang) {
+    const std::int32_t value = Int32(n, "n");
+    return py::bytes(numberwords::LanguageTable[Position(lang)].Spell(value));
+}
+
+py::list SpellRange(py::handle start, py::handle stop, py::handle lang) {
+    const std::int64_t first = IntIn(start, "start", kInt32Min, kInt32Max);
+    const std::int64_t end = IntIn(stop, "stop", kInt32Min, kInt32Max + 1);
+    const std::size_t p = Position(lang);
+    const numberwords::SpellProc spell = numberwords::LanguageTable[p].Spell;
+    const CharTable& chars = *positionChars[p];
+    py::list words(end > first ? static_cast<std::size_t>(end - first) : 0);
+    for (std::int64_t n = first; n < end; ++n) {
+        PyObject* text = NewWordsText(spell(static_cast<std::int32_t>(n)), chars);
+        if (text == nullptr) throw py::error_already_set();
+        PyList_SET_ITEM(words.ptr(), n - first, text);
+    }
+    return words;
+}
+
+py::list Languages() {
+    py::list table;
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
+        const auto& entry = numberwords::LanguageTable[p];
+        table.append(py::make_tuple(p, py::str(std::string(entry.Code)),
+                                    WordsText(entry.Caption, numberwords::DisplayFont::Verdana),
+                                    py::str(std::string(entry.FontName))));
+    }
+    return table;
+}
+
+py::tuple ListRange(py::handle fromText, py::handle toText, py::handle lang) {
+    const listing::Bounds bounds =
+        listing::CorrectBounds(Utf8Of(fromText, "from_text"), Utf8Of(toText, "to_text"));
+    const std::size_t p = Position(lang);
+    const numberwords::DisplayFont font = numberwords::LanguageFont(p);
+    py::list rows;
+    listing::ForEachRow(bounds, p, [&](std::string_view numeral, const std::string& words) {
+        rows.append(py::make_tuple(py::str(numeral.data(), numeral.size()), WordsText(words, font)));
+    });
+    return py::make_tuple(py::str(bounds.FromText), bounds.FromChanged, py::str(bounds.ToText), bounds.ToChanged,
+                          bounds.From, bounds.To, rows);
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_native, m) {
+    ReadCharTables();
+    ReadPositionChars();
+    m.doc() = "The converters of the Zifferlinge C++ library; use the zifferlinge package.";
+    m.attr("__version__") = ZIFFERLINGE_VERSION;
+    m.def("spell", &Spell, py::arg("n"), py::arg("lang"),
+          "The words of n (a signed 32-bit int) in language lang, in real letters.");
+    m.def("spell_bytes", &SpellBytes, py::arg("n"), py::arg("lang"),
+          "The words of n as the converter writes them: its single-byte text.");
+    m.def("spell_range", &SpellRange, py::arg("start"), py::arg("stop"), py::arg("lang"),
+          "The words of every number in range(start, stop), in real letters, in one call.");
+    m.def("languages", &Languages, "(position, code, caption, font) of each language, in position order.");
+    m.def("list_range", &ListRange, py::arg("from_text"), py::arg("to_text"), py::arg("lang"),
+          "The window's listing of two bound texts: (from_text, from_changed, to_text, to_changed, "
+          "from_value, to_value, rows).");
+}

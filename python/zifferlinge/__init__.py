@@ -1,0 +1,56 @@
+"""Whole numbers as number words in 23 languages, from the Zifferlinge C++ library.
+
+>>> import zifferlinge
+>>> zifferlinge.spell(21, "de")
+'einundzwanzig'
+>>> zifferlinge.spell_range(1, 4, "fr")
+['un', 'deux', 'trois']
+
+A language is named as the command-line tool takes it: its position 0..22
+(an int or a str), its caption ("Deutsch", "Russisch") or its code ("de",
+"ja-Latn", "hsb"); letter case is ignored. An unknown language raises
+ValueError. Numbers are signed 32-bit ints; another value raises
+OverflowError.
+"""
+
+from typing import List, NamedTuple, Tuple, Union
+
+from . import _native
+from ._native import __version__, spell, spell_bytes, spell_range
+
+__all__ = ["Language", "Listing", "languages", "list_range", "spell", "spell_bytes", "spell_range"]
+
+
+class Language(NamedTuple):
+    """One of the 23 languages."""
+
+    position: int  #: position in the window's language group, 0..22
+    code: str  #: short code, BCP 47 where the language has one ("de", "ja-Latn")
+    caption: str  #: the caption of the window's radio item ("Dänisch")
+    font: str  #: the face in which the window shows the words ("Verdana", "NumCyril", ...)
+
+
+class Listing(NamedTuple):
+    """The window's listing: the two bounds as corrected and cut, and the rows."""
+
+    from_text: str  #: the lower bound's text after correction
+    from_changed: bool  #: whether the lower bound's text was replaced
+    to_text: str  #: the upper bound's text after correction and cutting
+    to_changed: bool  #: whether the upper bound's text was replaced or cut
+    from_value: int  #: the lower bound
+    to_value: int  #: the upper bound (rows run from from_value to to_value, or are from_value alone)
+    rows: List[Tuple[str, str]]  #: (numeral, words) per row
+
+
+def languages() -> List[Language]:
+    """The 23 languages in position order."""
+    return [Language(*entry) for entry in _native.languages()]
+
+
+def list_range(from_text: str, to_text: str, lang: Union[str, int]) -> Listing:
+    """The listing that the window shows for two bound texts ("1", "$1F", " 25000").
+
+    Bounds that are not numbers from 1 to 999,999,999 are replaced, and a
+    range of more than 25,000 rows is cut, as in the window.
+    """
+    return Listing(*_native.list_range(from_text, to_text, lang))

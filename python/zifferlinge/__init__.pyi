@@ -1,0 +1,40 @@
+from typing import List, NamedTuple, SupportsIndex, Tuple, Union
+
+__version__: str
+
+#: A position 0..22 (int or str), a caption ("Deutsch") or a code ("de").
+LanguageName = Union[str, int]
+
+class Language(NamedTuple):
+    position: int
+    code: str
+    caption: str
+    font: str
+
+class Listing(NamedTuple):
+    from_text: str
+    from_changed: bool
+    to_text: str
+    to_changed: bool
+    from_value: int
+    to_value: int
+    rows: List[Tuple[str, str]]
+
+def spell(n: SupportsIndex, lang: LanguageName) -> str:
+    """The words of n (a signed 32-bit int) in real letters.
+
+    Raises ValueError for an unknown language, OverflowError for n outside 32 bits."""
+
+def spell_bytes(n: SupportsIndex, lang: LanguageName) -> bytes:
+    """The words of n as the converter writes them: its single-byte text."""
+
+def spell_range(start: SupportsIndex, stop: SupportsIndex, lang: LanguageName) -> List[str]:
+    """The words of every number in range(start, stop), in one call.
+
+    start is a signed 32-bit int; stop may be one past the largest (2**31)."""
+
+def languages() -> List[Language]:
+    """The 23 languages in position order."""
+
+def list_range(from_text: str, to_text: str, lang: LanguageName) -> Listing:
+    """The listing that the window shows for two bound texts ("1", "$1F", " 25000")."""
