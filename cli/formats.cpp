@@ -2,8 +2,8 @@
 
 namespace cli {
 
-FormattedRows::FormattedRows(std::FILE* stream, exporting::Format format, numberwords::DisplayFont font, bool bytes)
-    : out_(stream), writer_(format), font_(font), bytes_(bytes) {
+FormattedRows::FormattedRows(OutputBuffer& out, exporting::Format format, numberwords::DisplayFont font, bool bytes)
+    : out_(out), writer_(format), font_(font), bytes_(bytes) {
     writer_.Begin(out_.Buffer());
 }
 
@@ -17,10 +17,9 @@ void FormattedRows::Write(std::string_view numeral, std::string_view words) {
     out_.Written();
 }
 
-bool FormattedRows::Finish() {
+void FormattedRows::Finish() {
     writer_.End(out_.Buffer());
-    out_.Flush();
-    return out_.Ok();
+    out_.Written();
 }
 
 bool FormatTakesBytes(exporting::Format format) {

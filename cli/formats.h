@@ -14,19 +14,18 @@ namespace cli {
 
 inline constexpr std::string_view kFormatNames = "text|tsv|csv|json|jsonl";
 
-// Writes rows to a stream in a row format. The words come in their
+// Writes rows into an output buffer in a row format. The words come in their
 // single-byte code and are written as UTF-8, or as they are with `bytes`,
 // which only the text and TSV formats can carry.
 class FormattedRows {
 public:
-    FormattedRows(std::FILE* stream, exporting::Format format, numberwords::DisplayFont font, bool bytes);
+    FormattedRows(OutputBuffer& out, exporting::Format format, numberwords::DisplayFont font, bool bytes);
     void Write(std::string_view numeral, std::string_view words);
-    // Closes the format (JSON's closing bracket) and flushes; false when
-    // writing failed.
-    bool Finish();
+    // Closes the format (JSON's closing bracket).
+    void Finish();
 
 private:
-    OutputBuffer out_;
+    OutputBuffer& out_;
     exporting::RowWriter writer_;
     numberwords::DisplayFont font_;
     bool bytes_;

@@ -1,4 +1,6 @@
 // zifferlinge-cli: the number words and the window's listing on the command line.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -6,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "formats.h"
+#include "line_reader.h"
 #include "listing/listing.h"
 #include "numberwords/language_table.h"
-#include "formats.h"
+#include "quoting.h"
 #include "say_command.h"
 #include "text_io.h"
 
@@ -21,6 +25,10 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = 2;
+
+// A number line may be padded with blanks and leading zeros up to this
+// length; a longer line is reported and skipped without being kept.
+constexpr std::size_t kMaxNumberLine = std::size_t{4} << 20;
 
 // LAST_POSITION stands for the highest position of the language table.
 constexpr std::string_view kUsageText =
@@ -35,6 +43,7 @@ constexpr std::string_view kUsageText =
     "(de, ru, ja-Latn, ...); see 'zifferlinge-cli languages'.\n"
     "spell: each N is a signed 32-bit decimal integer; with no N the numbers are\n"
     "  read from standard input, one per line. Output: N, a tab, the words.\n"
+    "  --from A --to B spells A..B; A above B is an error.\n"
     "list:  FROM and TO are bound texts as typed into the window (\" 12\", \"$10\");\n"
     "  they are corrected and the range is cut to 25000 rows as the window does.\n"
     "--bytes writes the words as their raw single-byte text instead of UTF-8\n"
@@ -56,7 +65,19 @@ const std::string& Usage() {
     return usage;
 }
 
-void Error(const std::string& message) { std::fprintf(stderr, "zifferlinge-cli: %s\n", message.c_str()); }
+using Args = std::vector<std::string_view>;
+
+// Standard output, written in blocks. Every message flushes the rows before
+// it, so rows and messages keep their order when they share a terminal or file.
+cli::OutputBuffer& Out() {
+    static cli::OutputBuffer out(stdout);
+    return out;
+}
+
+void Error(const std::string& message) {
+    Out().Flush();
+    std::fprintf(stderr, "zifferlinge-cli: %s\n", message.c_str());
+}
 
 int UsageError(const std::string& message) {
     Error(message);
@@ -68,23 +89,23 @@ int UsageError(const std::string& message) {
 struct Arguments {
     bool bytes = false;
     exporting::Format format = exporting::Format::Text;  // --format
-    std::optional<std::string> from;  // --from
-    std::optional<std::string> to;    // --to
-    std::vector<std::string> values;
+    std::optional<std::string_view> from;  // --from
+    std::optional<std::string_view> to;    // --to
+    std::vector<std::string_view> values;
 };
 
-std::optional<Arguments> ParseArguments(int argc, char** argv, int first, bool rangeOptions, int& status) {
+std::optional<Arguments> ParseArguments(const Args& in, bool rangeOptions, int& status) {
     Arguments args;
     bool optionsEnded = false;
-    for (int i = first; i < argc; ++i) {
-        const std::string_view arg = argv[i];
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const std::string_view arg = in[i];
         const bool looksLikeOption = !optionsEnded && arg.size() > 2 && arg.starts_with("--");
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (looksLikeOption && arg == "--bytes") {
             args.bytes = true;
         } else if (looksLikeOption && arg == "--format") {
-            const auto format = i + 1 < argc ? exporting::FormatByName(argv[i + 1]) : std::nullopt;
+            const auto format = i + 1 < in.size() ? exporting::FormatByName(in[i + 1]) : std::nullopt;
             if (!format) {
                 status = UsageError("--format needs one of " + std::string(cli::kFormatNames));
                 return std::nullopt;
@@ -92,16 +113,21 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, int first, bool r
             args.format = *format;
             ++i;
         } else if (looksLikeOption && rangeOptions && (arg == "--from" || arg == "--to")) {
-            if (i + 1 >= argc) {
+            auto& slot = arg == "--from" ? args.from : args.to;
+            if (slot) {
+                status = UsageError(std::string(arg) + " given more than once");
+                return std::nullopt;
+            }
+            if (i + 1 >= in.size()) {
                 status = UsageError(std::string(arg) + " needs a value");
                 return std::nullopt;
             }
-            (arg == "--from" ? args.from : args.to) = argv[++i];
+            slot = in[++i];
         } else if (looksLikeOption) {
             status = UsageError("unknown option " + cli::Quoted(arg));
             return std::nullopt;
         } else {
-            args.values.emplace_back(arg);
+            args.values.push_back(arg);
         }
     }
     if (args.bytes && !cli::FormatTakesBytes(args.format)) {
@@ -116,7 +142,7 @@ std::optional<std::size_t> TakeLanguage(Arguments& args, int& status) {
         status = UsageError("missing LANGUAGE");
         return std::nullopt;
     }
-    const std::string name = args.values.front();
+    const std::string_view name = args.values.front();
     args.values.erase(args.values.begin());
     // A command line is UTF-8: other bytes name no language, even where they
     // would spell a caption in Windows-1252.
@@ -128,24 +154,34 @@ std::optional<std::size_t> TakeLanguage(Arguments& args, int& status) {
     return position;
 }
 
-// The rows in the chosen format and encoding.
+// The rows in the chosen format and encoding, into the tool's output.
 class RowWriter : public cli::FormattedRows {
 public:
     RowWriter(std::size_t position, const Arguments& args)
-        : FormattedRows(stdout, args.format, numberwords::LanguageFont(position), args.bytes) {}
+        : FormattedRows(Out(), args.format, numberwords::LanguageFont(position), args.bytes) {}
 };
 
-int Finish(RowWriter& writer, int status) {
-    if (!writer.Finish()) {
-        Error("cannot write the output");
-        return kExitBadInput;
-    }
-    return status;
+std::string BadLine(const cli::LineReader::Line& line) {
+    std::string message = "line " + std::to_string(line.number) + ": ";
+    if (line.text.empty() && !line.cut) return message + "empty line";
+    message += "invalid number " + cli::Quoted(line.text);
+    if (line.cut) message += " (longer than " + std::to_string(kMaxNumberLine) + " bytes)";
+    return message;
 }
 
-int RunLanguages() {
-    cli::OutputBuffer out(stdout);
-    out.Append("pos  caption           code          font      size\n");
+int RunHelp(const Args&) {
+    Out().Append(Usage());
+    return kExitOk;
+}
+
+int RunVersion(const Args&) {
+    Out().Append("zifferlinge-cli " ZIFFERLINGE_VERSION "\n");
+    return kExitOk;
+}
+
+int RunLanguages(const Args& args) {
+    if (!args.empty()) return UsageError("languages takes no arguments");
+    Out().Append("pos  caption           code          font      size\n");
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const auto& entry = numberwords::LanguageTable[p];
         const std::string caption = numberwords::WordsToUtf8(entry.Caption, numberwords::DisplayFont::Verdana);
@@ -153,36 +189,62 @@ int RunLanguages() {
         std::snprintf(line, sizeof line, "%3zu  %s%*s %-13s %-9s %4d\n", p, caption.c_str(),
                       static_cast<int>(17 - entry.Caption.size()), "", std::string(entry.Code).c_str(),
                       std::string(entry.FontName).c_str(), entry.FontSize);
-        out.Append(line);
+        Out().Append(line);
     }
-    out.Flush();
-    return out.Ok() ? kExitOk : kExitBadInput;
+    return kExitOk;
 }
 
-int RunSpell(int argc, char** argv) {
+// Spells numbers from standard input, one per line. Rows wait in the buffer
+// while more input is ready and go out as soon as the tool would wait.
+int SpellLines(RowWriter& writer, numberwords::SpellProc spell) {
     int status = kExitOk;
-    auto args = ParseArguments(argc, argv, 2, true, status);
+    cli::LineReader reader(STDIN_FILENO, kMaxNumberLine, [] { Out().Flush(); });
+    while (Out().Ok()) {
+        const auto line = reader.Next();
+        if (!line) break;
+        const auto n = line->cut ? std::nullopt : cli::ParseInt32(line->text);
+        if (n) {
+            writer.Write(listing::Numeral(*n), spell(*n));
+        } else {
+            Error(BadLine(*line));
+            status = kExitBadInput;
+        }
+    }
+    if (reader.Failed()) {
+        Error("cannot read standard input");
+        status = kExitBadInput;
+    }
+    return status;
+}
+
+int RunSpell(const Args& in) {
+    int status = kExitOk;
+    auto args = ParseArguments(in, true, status);
     if (!args) return status;
     const auto position = TakeLanguage(*args, status);
     if (!position) return status;
     const numberwords::SpellProc spell = numberwords::LanguageTable[*position].Spell;
-    RowWriter writer(*position, *args);
 
-    const auto spellOne = [&](std::int32_t n) { writer.Write(listing::Numeral(n), spell(n)); };
-
+    std::optional<std::int32_t> from, to;
     if (args->from || args->to) {
         if (!args->from || !args->to) return UsageError("--from and --to go together");
         if (!args->values.empty()) return UsageError("give either numbers or --from/--to, not both");
-        const auto from = cli::ParseInt32(*args->from);
-        const auto to = cli::ParseInt32(*args->to);
+        from = cli::ParseInt32(*args->from);
+        to = cli::ParseInt32(*args->to);
         if (!from) return UsageError("invalid number " + cli::Quoted(*args->from) + " for --from");
         if (!to) return UsageError("invalid number " + cli::Quoted(*args->to) + " for --to");
-        for (std::int64_t n = *from; n <= *to; ++n) spellOne(static_cast<std::int32_t>(n));
-        return Finish(writer, kExitOk);
+        if (*from > *to) {
+            return UsageError("empty range: --from " + std::to_string(*from) + " is above --to " +
+                              std::to_string(*to));
+        }
     }
 
-    if (!args->values.empty()) {
-        for (const std::string& value : args->values) {
+    RowWriter writer(*position, *args);
+    const auto spellOne = [&](std::int32_t n) { writer.Write(listing::Numeral(n), spell(n)); };
+    if (from) {
+        for (std::int64_t n = *from; n <= *to && Out().Ok(); ++n) spellOne(static_cast<std::int32_t>(n));
+    } else if (!args->values.empty()) {
+        for (const std::string_view value : args->values) {
             if (const auto n = cli::ParseInt32(value)) {
                 spellOne(*n);
             } else {
@@ -190,26 +252,11 @@ int RunSpell(int argc, char** argv) {
                 status = kExitBadInput;
             }
         }
-        return Finish(writer, status);
+    } else {
+        status = SpellLines(writer, spell);
     }
-
-    cli::LineReader reader(stdin);
-    std::uint64_t lineNumber = 0;
-    while (const auto line = reader.Next()) {
-        ++lineNumber;
-        if (const auto n = cli::ParseInt32(*line)) {
-            spellOne(*n);
-        } else {
-            Error("line " + std::to_string(lineNumber) + ": " +
-                  (line->empty() ? std::string("empty line") : "invalid number " + cli::Quoted(*line)));
-            status = kExitBadInput;
-        }
-    }
-    if (std::ferror(stdin)) {
-        Error("cannot read standard input");
-        status = kExitBadInput;
-    }
-    return Finish(writer, status);
+    writer.Finish();
+    return status;
 }
 
 void ReportCorrection(const char* which, std::string_view typed, bool changed, const std::string& now,
@@ -219,15 +266,15 @@ void ReportCorrection(const char* which, std::string_view typed, bool changed, c
           cli::Quoted(now));
 }
 
-int RunList(int argc, char** argv) {
+int RunList(const Args& in) {
     int status = kExitOk;
-    auto args = ParseArguments(argc, argv, 2, false, status);
+    auto args = ParseArguments(in, false, status);
     if (!args) return status;
     const auto position = TakeLanguage(*args, status);
     if (!position) return status;
     if (args->values.size() != 2) return UsageError("list needs LANGUAGE FROM TO");
-    const std::string& fromText = args->values[0];
-    const std::string& toText = args->values[1];
+    const std::string fromText(args->values[0]);
+    const std::string toText(args->values[1]);
 
     const listing::ListingResult result = listing::ListRange(fromText, toText, *position);
     ReportCorrection("lower", fromText, result.FromChanged, result.FromText, false);
@@ -238,25 +285,37 @@ int RunList(int argc, char** argv) {
 
     RowWriter writer(*position, *args);
     for (const auto& row : result.Rows) writer.Write(row.Numeral, row.Words);
-    return Finish(writer, kExitOk);
+    writer.Finish();
+    return kExitOk;
+}
+
+struct Command {
+    std::string_view name;
+    int (*run)(const Args& args);  // the arguments after the command's name
+};
+
+constexpr Command kCommands[] = {
+    {"languages", RunLanguages}, {"spell", RunSpell}, {"list", RunList},   {"say", cli::RunSay},
+    {"--help", RunHelp},         {"-h", RunHelp},     {"help", RunHelp},   {"--version", RunVersion},
+};
+
+int Dispatch(int argc, char** argv) {
+    if (argc < 2) return UsageError("missing command");
+    const std::string_view name = argv[1];
+    for (const Command& command : kCommands) {
+        if (command.name == name) return command.run(Args(argv + 2, argv + argc));
+    }
+    return UsageError("unknown command " + cli::Quoted(name));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return UsageError("missing command");
-    const std::string_view command = argv[1];
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(Usage().c_str(), stdout);
-        return kExitOk;
+    const int status = Dispatch(argc, argv);
+    Out().Flush();
+    if (!Out().Ok()) {
+        std::fputs("zifferlinge-cli: cannot write the output\n", stderr);
+        return kExitBadInput;
     }
-    if (command == "--version") {
-        std::printf("zifferlinge-cli %s\n", ZIFFERLINGE_VERSION);
-        return kExitOk;
-    }
-    if (command == "languages") return argc == 2 ? RunLanguages() : UsageError("languages takes no arguments");
-    if (command == "spell") return RunSpell(argc, argv);
-    if (command == "list") return RunList(argc, argv);
-    if (command == "say") return cli::RunSay(argc, argv);
-    return UsageError("unknown command " + cli::Quoted(command));
+    return status;
 }

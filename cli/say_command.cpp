@@ -9,6 +9,7 @@
 #include "audio_output.h"
 #include "numberwords/language_table.h"
 #include "synthesizer.h"
+#include "quoting.h"
 #include "text_io.h"
 #include "voices.h"
 #include "wav.h"
@@ -50,14 +51,14 @@ int Play(const speech::Audio& audio) {
 
 }  // namespace
 
-int RunSay(int argc, char** argv) {
+int RunSay(const std::vector<std::string_view>& args) {
     std::vector<std::string_view> values;
     std::optional<std::string> wavPath;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
         if (arg == "-o" || arg == "--output") {
-            if (i + 1 >= argc) return Fail(std::string(arg) + " needs a file name", kExitUsage);
-            wavPath = argv[++i];
+            if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a file name", kExitUsage);
+            wavPath = args[++i];
         } else {
             values.push_back(arg);
         }

@@ -2,9 +2,12 @@
 // through the sound output, or written to a WAV file.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 namespace cli {
 
-// argv[1] is "say"; returns the exit status.
-int RunSay(int argc, char** argv);
+// `args` are the arguments after "say"; returns the exit status.
+int RunSay(const std::vector<std::string_view>& args);
 
 }  // namespace cli

@@ -1,4 +1,4 @@
-// Buffered output, line input and number parsing for the command-line tool.
+// Buffered output and number parsing for the command-line tool.
 #pragma once
 
 #include <cstdint>
@@ -38,33 +38,8 @@ private:
     bool ok_ = true;
 };
 
-// Reads a stream line by line in large blocks. A final line without a
-// newline counts; "\r\n" line ends are accepted.
-class LineReader {
-public:
-    explicit LineReader(std::FILE* stream) : stream_(stream) {}
-    // The next line without its line end, or nullopt at the end of input.
-    // The view is valid until the next call.
-    std::optional<std::string_view> Next();
-
-private:
-    bool Fill();
-    std::FILE* stream_;
-    std::string buffer_;
-    std::size_t start_ = 0;
-    bool eof_ = false;
-    std::string line_;
-};
-
 // An optionally signed decimal integer in the signed 32-bit range, with
 // nothing else around it but blanks and tabs.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
-
-// The text quoted for a message: printable ASCII as it is, every other byte
-// as \xNN, cut after `limit` bytes with "...".
-std::string Quoted(std::string_view text, std::size_t limit = 60);
-
-// True when the text is a sequence of UTF-8 characters.
-bool IsUtf8(std::string_view text);
 
 }  // namespace cli
