@@ -22,7 +22,7 @@
 
 namespace {
 
-enum class Output { File, DevFull, Closed, PipeClosedAfterFirstLine };
+enum class Output { File, DevFull, Closed, PipeClosedAfterFirstLine, SameFileAsErrors };
 
 struct CliOutcome {
     std::string out, err;
@@ -69,10 +69,12 @@ CliOutcome RunCli(const std::vector<std::string>& args, const std::string& input
         const int err = open((base + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(in, 0);
         dup2(err, 2);
+        if (output == Output::SameFileAsErrors) dup2(err, 1);
         switch (output) {
             case Output::File: dup2(open((base + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1); break;
             case Output::DevFull: dup2(open("/dev/full", O_WRONLY), 1); break;
             case Output::Closed: close(1); break;
+            case Output::SameFileAsErrors: break;
             case Output::PipeClosedAfterFirstLine:
                 dup2(pipeFds[1], 1);
                 close(pipeFds[0]);
@@ -242,6 +244,115 @@ TEST(CliHostile, OutputThatCannotBeWritten) {
                 }
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliHostile, EveryCommandReportsOutputItCouldNotWrite) {
+    const std::vector<std::vector<std::string>> calls = {
+        {"--help"}, {"help"}, {"--version"}, {"languages"}, {"spell", "de", "1"}, {"list", "de", "1", "2"}};
+    for (const auto& call : calls) {
+        for (Output output : {Output::DevFull, Output::Closed}) {
+            SCOPED_TRACE(call[0] + (output == Output::DevFull ? " >/dev/full" : " >&-"));
+            const CliOutcome r = RunCli(call, "", output);
+            EXPECT_TRUE(r.exited);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, "zifferlinge-cli: cannot write the output\n");
+        }
+    }
+}
+
+// What reaches the terminal must be visible and in order: invalid UTF-8 and
+// invisible or reordering characters are escaped, printable text stays.
+TEST(CliHostile, MessagesShowInputSafely) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                // a surrogate
+        {"\xC0\xAF", "\\xC0\\xAF"},                          // overlong '/'
+        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},                 // overlong '/' in three bytes
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},        // above U+10FFFF
+        {"\xF8\x88\x80\x80\x80", "\\xF8\\x88\\x80\\x80\\x80"},
+        {"5\xE2\x82", "5\\xE2\\x82"},                        // a sequence cut short
+        {"\xC2\xA0" "5", "\\u{00A0}5"},                      // a no-break space looks like a blank
+        {"1\xE2\x80\xAE" "23", "1\\u{202E}23"},              // right-to-left override
+        {"1\xE2\x80\x8B" "2", "1\\u{200B}2"},                // zero-width space
+        {"\xEF\xBB\xBF" "7", "\\u{FEFF}7"},                  // a byte-order mark inside an argument
+        {"\xC2\x85", "\\u{0085}"},                           // a C1 control
+        {"\xF3\xA0\x80\x81", "\\u{E0001}"},                  // a language tag
+        {"\xF4\x8F\xBF\xBF", "\\u{10FFFF}"},                 // a non-character
+        {"\x1B[2J\t\x7F", "\\x1B[2J\\x09\\x7F"},             // controls
+        {"say \"hi\" \\", "say \\x22hi\\x22 \\x5C"},         // the quote itself
+        {"zw\xC3\xB6lf \xE4\xBA\x8C \xF0\x9F\x98\x80", "zw\xC3\xB6lf \xE4\xBA\x8C \xF0\x9F\x98\x80"},  // printable
+    };
+    for (const auto& [argument, shown] : cases) {
+        SCOPED_TRACE(shown);
+        const CliOutcome r = RunCli({"spell", "de", argument});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(Contains(r.err, "invalid number \"" + shown + "\"")) << r.err;
+    }
+    // A long name is cut between characters, never inside one.
+    const CliOutcome r = RunCli({"spell", std::string(200, 'a') + std::string(50, '\xC3'), "1"});
+    EXPECT_TRUE(Contains(r.err, std::string(60, 'a') + "...\"")) << r.err;
+}
+
+TEST(CliHostile, AByteOrderMarkMayStartTheInput) {
+    CliOutcome r = RunCli({"spell", "de"}, "\xEF\xBB\xBF" "5\n6\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Row(5) + Row(6));
+    EXPECT_EQ(r.err, "");
+
+    r = RunCli({"spell", "de"}, "5\n\xEF\xBB\xBF" "6\n");  // only at the start
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, Row(5));
+    EXPECT_TRUE(Contains(r.err, "line 2: invalid number \"\\u{FEFF}6\"")) << r.err;
+}
+
+TEST(CliHostile, ReversedOrRepeatedRangeOptionsAreUsageErrors) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--from", "5", "--to", "1"}, "empty range: --from 5 is above --to 1"},
+        {{"--from", "2147483647", "--to", "-2147483648"}, "empty range"},
+        {{"--from", "1", "--from", "2", "--to", "3"}, "--from given more than once"},
+        {{"--from", "1", "--to", "2", "--to", "3"}, "--to given more than once"},
+    };
+    for (const auto& [options, message] : cases) {
+        std::vector<std::string> call = {"spell", "de"};
+        call.insert(call.end(), options.begin(), options.end());
+        SCOPED_TRACE(message);
+        const CliOutcome r = RunCli(call);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(Contains(r.err, "zifferlinge-cli: " + message)) << r.err;
+        EXPECT_TRUE(Contains(r.err, "usage:"));
+    }
+}
+
+// Standard output and standard error as one file, as with "2>&1".
+TEST(CliHostile, MessagesAndRowsKeepTheirOrderInOneStream) {
+    const std::string badLine = "zifferlinge-cli: line 2: invalid number \"x\"\n";
+    const std::string badArgument =
+        "zifferlinge-cli: invalid number \"x\" (a signed 32-bit decimal integer is expected)\n";
+    std::string hundredLines, hundredRows;
+    for (int n = 1; n <= 100; ++n) {
+        hundredLines += std::to_string(n) + "\n";
+        hundredRows += Row(n);
+    }
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string combined;
+    };
+    const std::vector<Case> cases = {
+        {{"spell", "de"}, "1\nx\n2\n", Row(1) + badLine + Row(2)},
+        {{"spell", "de", "1", "x", "2"}, "", Row(1) + badArgument + Row(2)},
+        {{"spell", "de"}, hundredLines + "\n", hundredRows + "zifferlinge-cli: line 101: empty line\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combined.substr(0, 40));
+        const CliOutcome r = RunCli(c.args, c.input, Output::SameFileAsErrors);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.combined);
     }
 }
 

@@ -1,0 +1,174 @@
+// The command-line tool on a stream: a line of hundreds of megabytes is read
+// in constant memory, and a co-process that writes one line and waits gets
+// its answer before it writes the next.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "numberwords/display_code.h"
+#include "numberwords/language_table.h"
+
+namespace {
+
+// The tool with a pipe on each of its standard streams.
+struct Child {
+    pid_t pid = -1;
+    int in = -1, out = -1, err = -1;
+};
+
+Child Start(const std::vector<std::string>& args) {
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGPIPE, SIG_DFL);
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+        std::vector<char*> argv{const_cast<char*>(ZIFFERLINGE_CLI)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ZIFFERLINGE_CLI, argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    return {pid, in[1], out[0], err[0]};
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reads up to and including the next line end; gives up when nothing comes
+// for `patienceMs` (the tool is then waiting for more input before it answers).
+std::string ReadLine(int fd, int patienceMs) {
+    std::string line;
+    char c = 0;
+    while (line.empty() || line.back() != '\n') {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, patienceMs) <= 0 || read(fd, &c, 1) != 1) break;
+        line += c;
+    }
+    return line;
+}
+
+std::string ReadToEnd(int fd) {
+    std::string text;
+    char block[4096];
+    for (ssize_t n; (n = read(fd, block, sizeof block)) > 0;) text.append(block, static_cast<std::size_t>(n));
+    return text;
+}
+
+std::string Row(std::int32_t n) {
+    return std::to_string(n) + "\t" +
+           numberwords::WordsToUtf8(numberwords::SpellGerman(n), numberwords::DisplayFont::Verdana) + "\n";
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class CliStream : public ::testing::Test {
+protected:
+    // The tool may end before all input is written; that must not end the test.
+    void SetUp() override { previous_ = signal(SIGPIPE, SIG_IGN); }
+    void TearDown() override { signal(SIGPIPE, previous_); }
+
+private:
+    sighandler_t previous_ = SIG_DFL;
+};
+
+TEST_F(CliStream, HugeLinesAreSkippedInConstantMemory) {
+    constexpr std::size_t kLineBytes = std::size_t{500} << 20;
+    constexpr long kAllowedKb = 50 * 1024;
+    struct Case {
+        const char* name;
+        char fill;         // the byte the huge line is made of
+        std::string tail;  // written after it
+        std::string out;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"NUL bytes without a line end", '\0', "", "", "line 1: invalid number \"\\x00\\x00"},
+        {"letters, then a number", 'x', "\n21\n", Row(21), "line 1: invalid number \"xxxx"},
+        {"digits, then a number", '7', "\r\n-3", Row(-3), "line 1: invalid number \"7777"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Child child = Start({"spell", "de"});
+        ASSERT_GT(child.pid, 0);
+        const std::string block(1 << 20, c.fill);
+        for (std::size_t written = 0; written < kLineBytes; written += block.size()) {
+            if (!WriteAll(child.in, block.data(), block.size())) break;
+        }
+        WriteAll(child.in, c.tail.data(), c.tail.size());
+        close(child.in);
+        const std::string out = ReadToEnd(child.out);
+        const std::string err = ReadToEnd(child.err);
+        int status = 0;
+        rusage usage{};
+        wait4(child.pid, &status, 0, &usage);
+        close(child.out);
+        close(child.err);
+
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(out, c.out);
+        EXPECT_TRUE(Contains(err, c.message)) << err;
+        EXPECT_LT(err.size(), 1000u) << "the line is cut in its message";
+        EXPECT_LT(usage.ru_maxrss, kAllowedKb) << "peak resident memory in kB";
+    }
+}
+
+TEST_F(CliStream, ACoProcessGetsEachAnswerBeforeItWritesTheNextLine) {
+    struct Exchange {
+        std::string line;
+        std::string answer;  // on standard output, or
+        std::string message; // on standard error
+    };
+    const std::vector<Exchange> dialogue = {
+        {"21\n", Row(21), ""},
+        {"-7\r\n", Row(-7), ""},
+        {"x\n", "", "line 3: invalid number \"x\""},
+        {"2147483647\n", Row(2147483647), ""},
+    };
+    const Child child = Start({"spell", "de"});
+    ASSERT_GT(child.pid, 0);
+    // Long enough for a loaded machine; a tool that waits for more input never answers.
+    constexpr int kPatienceMs = 20'000;
+    for (const Exchange& e : dialogue) {
+        SCOPED_TRACE(e.line);
+        ASSERT_TRUE(WriteAll(child.in, e.line.data(), e.line.size()));
+        if (!e.answer.empty()) {
+            ASSERT_EQ(ReadLine(child.out, kPatienceMs), e.answer);
+        }
+        if (!e.message.empty()) {
+            ASSERT_TRUE(Contains(ReadLine(child.err, kPatienceMs), e.message));
+        }
+    }
+    close(child.in);
+    EXPECT_EQ(ReadToEnd(child.out), "");
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    close(child.out);
+    close(child.err);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+}  // namespace
