@@ -5,11 +5,11 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +81,20 @@ std::string Row(std::int32_t n) {
            numberwords::WordsToUtf8(numberwords::SpellGerman(n), numberwords::DisplayFont::Verdana) + "\n";
 }
 
+// The peak resident memory of a running process in kB, 0 if unknown. (The
+// rusage of a reaped child would count the test's own memory, inherited at fork.)
+long PeakResidentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string key; status >> key;) {
+        if (key == "VmHWM:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+    }
+    return 0;
+}
+
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class CliStream : public ::testing::Test {
@@ -117,12 +131,12 @@ TEST_F(CliStream, HugeLinesAreSkippedInConstantMemory) {
             if (!WriteAll(child.in, block.data(), block.size())) break;
         }
         WriteAll(child.in, c.tail.data(), c.tail.size());
+        const long peakKb = PeakResidentKb(child.pid);  // the tool now waits for more input
         close(child.in);
         const std::string out = ReadToEnd(child.out);
         const std::string err = ReadToEnd(child.err);
         int status = 0;
-        rusage usage{};
-        wait4(child.pid, &status, 0, &usage);
+        waitpid(child.pid, &status, 0);
         close(child.out);
         close(child.err);
 
@@ -131,7 +145,8 @@ TEST_F(CliStream, HugeLinesAreSkippedInConstantMemory) {
         EXPECT_EQ(out, c.out);
         EXPECT_TRUE(Contains(err, c.message)) << err;
         EXPECT_LT(err.size(), 1000u) << "the line is cut in its message";
-        EXPECT_LT(usage.ru_maxrss, kAllowedKb) << "peak resident memory in kB";
+        EXPECT_GT(peakKb, 0) << "the peak resident memory is readable";
+        EXPECT_LT(peakKb, kAllowedKb) << "peak resident memory in kB";
     }
 }
 
