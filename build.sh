@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-          qt6-base-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth
+          qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core xvfb xauth
           libespeak-ng-dev espeak-ng-data espeak-ng libpcaudio-dev poppler-utils
           python3-dev pybind11-dev python3-pybind11 python3-pytest emscripten)
 # Only the benchmarks need these: the peers that the modules are measured

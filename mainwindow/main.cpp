@@ -6,6 +6,7 @@
 #include "display_fonts.h"
 #include "form1.h"
 #include "toolkit/qt_font_platform.h"
+#include "toolkit/qt_texts.h"
 
 int main(int argc, char** argv) {
     // The application's title: the title of its message boxes. (A display
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // Where Verdana is not installed, the closest free face stands in for it.
     QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans"});
     QApplication::setWindowIcon(QIcon(":/MAINICON.png"));
+    toolkit::InstallGermanQtTexts(application);  // without them Qt's own texts stay English
 
     toolkit::QtFontPlatform fontPlatform;
     displayfonts::DisplayFonts fonts(fontPlatform);
