@@ -16,6 +16,7 @@
 #include "numberwords/language_table.h"
 #include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
+#include "toolkit/group_box.h"
 #include "toolkit/push_button.h"
 #include "toolkit/ticks.h"
 #include "word_code.h"
@@ -85,7 +86,7 @@ void TForm1::CreateControls() {
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    RadioGroup1 = new QGroupBox("Sprachauswahl", this);
+    RadioGroup1 = new toolkit::GroupBox("Sprachauswahl", this);
     RadioGroup1->setGeometry(16, 8, 130, 415);
     radioButtons_ = new QButtonGroup(this);
     // One column, the items spread evenly below the caption.

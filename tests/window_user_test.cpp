@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
@@ -292,6 +293,43 @@ private slots:
         words->setFocus();
         QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString::number(from + widest) + '\t' + words->DisplayText(widest));
+    }
+
+    // The radio circles lie inside the group's frame, clear of its top and
+    // bottom lines, at the scale factors a screen may use.
+    void theRadioCirclesClearTheGroupFrame_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void theRadioCirclesClearTheGroupFrame() {
+        QFETCH(qreal, scale);
+        QGroupBox* group = form->RadioGroup1;
+        QImage image(group->size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(group->palette().color(QPalette::Window));
+        group->render(&image);
+        // The frame's lines, found in a column right of the caption and of the items' texts.
+        const int x = static_cast<int>((group->width() - 8) * scale);
+        auto line = [&](int y) { return qGray(image.pixel(x, y)) < 240; };
+        int top = 0;
+        while (top < image.height() && !line(top)) ++top;
+        while (top < image.height() && line(top)) ++top;  // the top line's last row + 1
+        int bottom = image.height() - 1;
+        while (bottom > 0 && !line(bottom)) --bottom;
+        while (bottom > 0 && line(bottom)) --bottom;  // the bottom line's first row - 1
+        QVERIFY(top < bottom);
+
+        const auto radios = group->findChildren<QRadioButton*>();
+        for (QRadioButton* radio : {radios.front(), radios.back()}) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            const QRect circle = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio)
+                                     .translated(radio->pos());
+            QVERIFY2(circle.top() * scale >= top, qPrintable(radio->text()));
+            QVERIFY2((circle.bottom() + 1) * scale <= bottom + 1, qPrintable(radio->text()));
+        }
     }
 };
 
