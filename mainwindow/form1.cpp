@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "listing/listing.h"
+#include "listing_actions.h"
 #include "numberwords/language_table.h"
 #include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget* parent)
     move(172, 113);
     setFixedSize(kClientWidth, kClientHeight);
     CreateControls();
+    Actions = new ListingActions(this, ListBox2, ListBox1, [this] { return listedPosition_; });
     FormCreate();
 }
 
@@ -188,6 +190,7 @@ void TForm1::Button1Click() {
 
     const std::size_t position = static_cast<std::size_t>(std::max(0, RadioItemIndex()));
     const numberwords::LanguageEntry& language = numberwords::LanguageTable[position];
+    listedPosition_ = position;
     ListBox1->SetListFont(toolkit::DesignFont(QString::fromLatin1(language.FontName.data(),
                                                                   static_cast<int>(language.FontName.size())),
                                               language.FontSize),

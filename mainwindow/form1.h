@@ -4,11 +4,13 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
 #include "toolkit/list_box.h"
 
+class ListingActions;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -32,6 +34,8 @@ public:
     toolkit::ListBox* ListBox2;  // numerals
     QLabel* Label3;
     QLabel* Label4;
+    // The lists' context menu and what it does with the listing.
+    ListingActions* Actions;
     // The lists' window procedures before FormCreate replaced them.
     toolkit::WindowProc MyOldWndProc;
     toolkit::WindowProc MyOldWndProc2;
@@ -65,6 +69,7 @@ private:
     void CreateControls();
     void CopySelectedRow(const toolkit::ListBox* list);
     QButtonGroup* radioButtons_;
+    std::size_t listedPosition_ = 0;  // the language of the rows in the lists
     bool closed_ = false;
     bool skipNextActivation_ = false;
 };

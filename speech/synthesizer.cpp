@@ -63,7 +63,11 @@ bool Synthesizer::Synthesize(std::string_view voice, std::string_view utf8, cons
     Job job{&sink};
     const espeak_ng_STATUS status = espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                                                          espeakCHARS_UTF8, nullptr, &job);
-    if (status != ENS_OK && !job.stopped) throw SpeechError("espeak-ng failed: " + StatusText(status));
+    if (job.stopped) {
+        espeak_ng_Cancel();  // drops what the stopped synthesis left queued for the next one
+    } else if (status != ENS_OK) {
+        throw SpeechError("espeak-ng failed: " + StatusText(status));
+    }
     return !job.stopped;
 }
 

@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "fake_audio_output.h"
 #include "kana.h"
 #include "numberwords/language_table.h"
 #include "numberwords/spell.h"
@@ -86,44 +85,6 @@ TEST(Speech, JapaneseReachesTheVoiceAsKana) {
     for (std::int32_t n : kSamples) EXPECT_TRUE(speech::RomajiToKana(numberwords::SpellJapaneseRomaji(n))) << n;
     EXPECT_FALSE(speech::RomajiToKana("ichi-million"));
 }
-
-// An output that records what it is given; it can refuse to open, or hold
-// every write until it is stopped.
-struct FakeOutput : speech::AudioOutput {
-    struct Log {
-        std::mutex lock;
-        std::condition_variable changed;
-        std::size_t samples = 0;
-        int stops = 0;
-        bool drained = false;
-    };
-    FakeOutput(std::shared_ptr<Log> log, std::optional<std::string> refusal, bool hold)
-        : log(std::move(log)), refusal(std::move(refusal)), hold(hold) {}
-    std::optional<std::string> Open(int) override { return refusal; }
-    bool Write(const std::int16_t*, std::size_t count) override {
-        std::unique_lock guard(log->lock);
-        log->samples += count;
-        log->changed.notify_all();
-        if (hold) log->changed.wait(guard, [&] { return stopped; });
-        return !stopped;
-    }
-    void Drain() override {
-        std::lock_guard guard(log->lock);
-        log->drained = true;
-        log->changed.notify_all();
-    }
-    void Stop() override {
-        std::lock_guard guard(log->lock);
-        stopped = true;
-        ++log->stops;
-        log->changed.notify_all();
-    }
-    void Close() override {}
-    std::shared_ptr<Log> log;
-    std::optional<std::string> refusal;
-    bool hold;
-    bool stopped = false;
-};
 
 TEST(Speaker, MissingSoundOutputIsReported) {
     auto log = std::make_shared<FakeOutput::Log>();

@@ -1,0 +1,223 @@
+#include "listing_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <array>
+#include <charconv>
+
+#include "listing_print.h"
+#include "listing_save.h"
+#include "numberwords/language_table.h"
+#include "voices.h"
+
+namespace {
+
+struct SaveFilter {
+    const char* Filter;
+    const char* Suffix;
+    exporting::Format Format;
+};
+
+constexpr std::array<SaveFilter, 3> kSaveFilters = {{
+    {"Text, UTF-8 (*.txt)", "txt", exporting::Format::Text},
+    {"Tabulatorgetrennt, TSV (*.tsv)", "tsv", exporting::Format::Tsv},
+    {"Kommagetrennt, CSV (*.csv)", "csv", exporting::Format::Csv},
+}};
+
+QAction* MakeAction(QObject* parent, const char* text, const QKeySequence& keys) {
+    auto* action = new QAction(QString::fromUtf8(text), parent);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);  // only while a list has the focus
+    return action;
+}
+
+// A proposed file name: "Zifferlinge-en-1-25000".
+QString BaseName(const ListedRows& rows) {
+    const QString code = QString::fromLatin1(numberwords::LanguageCode(rows.Position).data(),
+                                             static_cast<qsizetype>(numberwords::LanguageCode(rows.Position).size()));
+    if (rows.Count() == 0) return "Zifferlinge-" + code;
+    const auto numeral = [&](int row) { return QString::fromLatin1(rows.Numeral(row).data(), rows.Numeral(row).size()); };
+    return QString("Zifferlinge-%1-%2-%3").arg(code, numeral(0), numeral(rows.Count() - 1));
+}
+
+}  // namespace
+
+ListingActions::ListingActions(QWidget* window, toolkit::ListBox* numerals, toolkit::ListBox* words,
+                               std::function<std::size_t()> listedPosition)
+    : QObject(window),
+      window_(window),
+      numerals_(numerals),
+      words_(words),
+      listedPosition_(std::move(listedPosition)),
+      menuList_(words),
+      menu_(new QMenu(window)),
+      speaker_(std::make_unique<speech::Speaker>()) {
+    CopyAction = MakeAction(this, "&Kopieren", QKeySequence::Copy);
+    CopyAllAction = MakeAction(this, "&Alles kopieren", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    SaveAction = MakeAction(this, "&Speichern unter...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    PrintAction = MakeAction(this, "&Drucken...", QKeySequence::Print);
+    SpeakAction = MakeAction(this, "&Vorlesen", QKeySequence());
+    menu_->addAction(CopyAction);
+    menu_->addAction(CopyAllAction);
+    menu_->addSeparator();
+    menu_->addAction(SaveAction);
+    menu_->addAction(PrintAction);
+    menu_->addSeparator();
+    menu_->addAction(SpeakAction);
+    menu_->setToolTipsVisible(true);
+
+    connect(CopyAction, &QAction::triggered, this, [this] {
+        if (menuList_->OnCopy) menuList_->OnCopy();  // as Ctrl+C in the list does
+    });
+    connect(CopyAllAction, &QAction::triggered, this, &ListingActions::CopyAll);
+    connect(SaveAction, &QAction::triggered, this, &ListingActions::SaveAs);
+    connect(PrintAction, &QAction::triggered, this, &ListingActions::Print);
+    connect(SpeakAction, &QAction::triggered, this, &ListingActions::Speak);
+
+    for (toolkit::ListBox* list : {numerals_, words_}) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint& pos) { ShowMenu(list, pos); });
+        // The list handles Ctrl+C itself; the other shortcuts work from either list.
+        for (QAction* action : {CopyAllAction, SaveAction, PrintAction}) list->addAction(action);
+    }
+    // A shortcut acts on the list that has the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == numerals_ || now == words_) menuList_ = static_cast<toolkit::ListBox*>(now);
+    });
+}
+
+ListingActions::~ListingActions() = default;
+
+ListedRows ListingActions::Rows() const { return ListedRows{numerals_, words_, listedPosition_()}; }
+
+int ListingActions::SelectedRow() const {
+    const int row = menuList_->ItemIndex();
+    return row < Rows().Count() ? row : -1;
+}
+
+void ListingActions::ShowMenu(toolkit::ListBox* list, const QPoint& pos) {
+    menuList_ = list;
+    UpdateItems(list);
+    menu_->popup(list->viewport()->mapToGlobal(pos));
+}
+
+void ListingActions::UpdateItems(const toolkit::ListBox* list) {
+    const bool hasRows = Rows().Count() > 0;
+    const bool hasSelection = list->ItemIndex() >= 0 && hasRows;
+    CopyAction->setEnabled(hasSelection);
+    CopyAllAction->setEnabled(hasRows);
+    SaveAction->setEnabled(hasRows);
+    PrintAction->setEnabled(hasRows);
+    const speech::Voice& voice = speech::VoiceFor(Rows().Position);
+    SpeakAction->setEnabled(hasSelection && !voice.Name.empty());
+    if (voice.Name.empty()) {
+        SpeakAction->setToolTip(QString::fromUtf8(voice.Note.data(), static_cast<qsizetype>(voice.Note.size())));
+    } else {
+        SpeakAction->setToolTip(hasSelection ? QString() : QString::fromUtf8("Erst eine Zeile ausw\xC3\xA4hlen"));
+    }
+}
+
+void ListingActions::CopyAll() {
+    if (Rows().Count() == 0) return;
+    QApplication::clipboard()->setText(ListingText(Rows()));
+}
+
+std::optional<ListingActions::SaveTarget> ListingActions::AskForSaveTarget() {
+    QFileDialog dialog(window_, "Speichern unter");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const SaveFilter& f : kSaveFilters) filters << QString::fromUtf8(f.Filter);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(kSaveFilters[0].Suffix);
+    // The name's ending follows the chosen filter.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
+        dialog.setDefaultSuffix(kSaveFilters[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(filter)))].Suffix);
+    });
+    dialog.setDirectory(QDir::home());
+    dialog.selectFile(BaseName(Rows()) + ".txt");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    return SaveTarget{dialog.selectedFiles().front(), kSaveFilters[index].Format};
+}
+
+void ListingActions::SaveAs() {
+    if (Rows().Count() == 0) return;
+    const std::optional<SaveTarget> target = ChooseSaveTarget ? ChooseSaveTarget() : AskForSaveTarget();
+    if (target) SaveTo(target->Path, target->Format);
+}
+
+bool ListingActions::SaveTo(const QString& path, exporting::Format format) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QString> problem = SaveListing(Rows(), path, format);
+    QApplication::restoreOverrideCursor();
+    if (!problem) return true;
+    Report(QMessageBox::Critical,
+           QString("Die Datei \"%1\" konnte nicht gespeichert werden:\n%2").arg(QDir::toNativeSeparators(path), *problem));
+    return false;
+}
+
+void ListingActions::Print() {
+    if (Rows().Count() == 0) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(BaseName(Rows()));
+    // Without a printer the dialog offers printing to a PDF file, proposed here.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::home().filePath(BaseName(Rows()) + ".pdf"));
+    }
+    QPrintDialog dialog(&printer, window_);
+    dialog.setWindowTitle("Drucken");
+    if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+}
+
+bool ListingActions::PrintTo(QPrinter& printer) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = PrintListing(Rows(), printer);
+    QApplication::restoreOverrideCursor();
+    if (!printed) Report(QMessageBox::Critical, "Der Drucker konnte nicht gestartet werden.");
+    return printed;
+}
+
+void ListingActions::SetAudioOutput(speech::Speaker::OutputFactory factory) {
+    speaker_ = std::make_unique<speech::Speaker>(std::move(factory));
+}
+
+void ListingActions::Speak() {
+    const int row = SelectedRow();
+    if (row < 0) return;
+    const ListedRows rows = Rows();
+    const speech::Voice& voice = speech::VoiceFor(rows.Position);
+    if (voice.Name.empty()) return;
+    const std::string_view numeral = rows.Numeral(row);
+    std::int32_t n = 0;
+    std::from_chars(numeral.data(), numeral.data() + numeral.size(), n);
+
+    speaker_->OnFinished = [this](const std::string& error) {
+        if (error.empty()) return;
+        // From the speaking thread into the window's.
+        QMetaObject::invokeMethod(this, [this, error] {
+            Report(QMessageBox::Warning, "Vorlesen fehlgeschlagen: " + QString::fromStdString(error));
+        }, Qt::QueuedConnection);
+    };
+    if (const auto problem = speaker_->Speak(std::string(voice.Name), speech::SpeechText(rows.Position, n))) {
+        Report(QMessageBox::Warning,
+               QString::fromUtf8("Keine Tonausgabe verf\xC3\xBCgbar, die Zeile kann nicht vorgelesen werden.\n") +
+                   QString::fromStdString(*problem));
+    }
+}
+
+void ListingActions::Report(QMessageBox::Icon icon, const QString& text) {
+    auto* box = new QMessageBox(icon, QApplication::applicationName(), text, QMessageBox::Ok, window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();  // window-modal, without a nested event loop
+}

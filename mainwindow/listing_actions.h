@@ -1,0 +1,77 @@
+// What can be done with a listing besides looking at it: the context menu of
+// both lists with "Kopieren", "Alles kopieren", "Speichern unter...",
+// "Drucken..." and "Vorlesen", their shortcuts, and the work behind them.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "listed_rows.h"
+#include "row_formats.h"
+#include "speaker.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QWidget;
+
+class ListingActions : public QObject {
+    Q_OBJECT
+public:
+    // `listedPosition` gives the language of the rows now in the lists.
+    ListingActions(QWidget* window, toolkit::ListBox* numerals, toolkit::ListBox* words,
+                   std::function<std::size_t()> listedPosition);
+    ~ListingActions() override;
+
+    QMenu* Menu() const { return menu_; }
+    QAction* CopyAction;
+    QAction* CopyAllAction;
+    QAction* SaveAction;
+    QAction* PrintAction;
+    QAction* SpeakAction;
+
+    // Opens the menu for `list` at `pos` (the list's viewport coordinates),
+    // with the items that fit its state enabled.
+    void ShowMenu(toolkit::ListBox* list, const QPoint& pos);
+    // Enables the items for the state of `list`; Vorlesen shows in its
+    // tooltip why it is off.
+    void UpdateItems(const toolkit::ListBox* list);
+
+    void CopyAll();
+    void SaveAs();
+    // Writes the rows; on failure shows the error box and returns false.
+    bool SaveTo(const QString& path, exporting::Format format);
+    void Print();
+    bool PrintTo(QPrinter& printer);
+    // Speaks the selected row in the background; a second call stops the first.
+    void Speak();
+
+    // Where "Speichern unter..." asks for the file: a file dialog unless replaced.
+    struct SaveTarget {
+        QString Path;
+        exporting::Format Format;
+    };
+    std::function<std::optional<SaveTarget>()> ChooseSaveTarget;
+    // The sound output that speech plays through (the system's unless replaced).
+    void SetAudioOutput(speech::Speaker::OutputFactory factory);
+    bool Speaking() const { return speaker_->Speaking(); }
+
+private:
+    ListedRows Rows() const;
+    int SelectedRow() const;
+    std::optional<SaveTarget> AskForSaveTarget();
+    void Report(QMessageBox::Icon icon, const QString& text);
+
+    QWidget* window_;
+    toolkit::ListBox* numerals_;
+    toolkit::ListBox* words_;
+    std::function<std::size_t()> listedPosition_;
+    toolkit::ListBox* menuList_;  // the list whose menu was opened last
+    QMenu* menu_;
+    std::unique_ptr<speech::Speaker> speaker_;
+};

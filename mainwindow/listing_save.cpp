@@ -1,0 +1,51 @@
+#include "listing_save.h"
+
+#include <QSaveFile>
+
+#include <string>
+
+namespace {
+
+constexpr std::size_t kBlock = 1 << 16;
+
+// The rows in `format`, handed to `flush` in blocks of about kBlock bytes.
+template <typename Flush>
+void WriteRows(const ListedRows& rows, exporting::Format format, Flush&& flush) {
+    exporting::RowWriter writer(format);
+    std::string out;
+    out.reserve(2 * kBlock);
+    writer.Begin(out);
+    for (int row = 0, count = rows.Count(); row < count; ++row) {
+        const QByteArray words = rows.Letters(row).toUtf8();
+        writer.Row(out, rows.Numeral(row), std::string_view(words.constData(), static_cast<std::size_t>(words.size())));
+        if (out.size() >= kBlock) {
+            if (!flush(out)) return;
+            out.clear();
+        }
+    }
+    writer.End(out);
+    flush(out);
+}
+
+}  // namespace
+
+std::optional<QString> SaveListing(const ListedRows& rows, const QString& path, exporting::Format format) {
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);  // never write into the target itself
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    WriteRows(rows, format, [&file](const std::string& block) {
+        return file.write(block.data(), static_cast<qint64>(block.size())) == static_cast<qint64>(block.size());
+    });
+    // A failed write leaves the file in error, and commit then discards it.
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+QString ListingText(const ListedRows& rows) {
+    std::string all;
+    WriteRows(rows, exporting::Format::Text, [&all](const std::string& block) {
+        all += block;
+        return true;
+    });
+    return QString::fromUtf8(all.data(), static_cast<qsizetype>(all.size()));
+}

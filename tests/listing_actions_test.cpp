@@ -1,0 +1,352 @@
+// The lists' context menu on Qt's offscreen platform: its items and
+// shortcuts, copying all rows, saving in every format and language (read back
+// with Python's csv module), the error box of an unwritable file, printing
+// to PDF (read back with pdftotext) and speaking through an injected output.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fake_audio_output.h"
+#include "form1.h"
+#include "listing_actions.h"
+#include "numberwords/language_table.h"
+#include "synthesizer.h"
+#include "voices.h"
+
+namespace {
+
+using Rows = std::vector<std::pair<QString, QString>>;
+
+// What a listing of from..to in `position` must hold, straight from the converter.
+Rows Expected(std::size_t position, int from, int to) {
+    Rows rows;
+    for (int n = from; n <= to; ++n) {
+        rows.emplace_back(QString::number(n), QString::fromStdString(numberwords::WordsToUtf8(
+                                                  numberwords::Language(position).Spell(n),
+                                                  numberwords::LanguageFont(position))));
+    }
+    return rows;
+}
+
+QString ReadText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+Rows FromTabLines(const QString& text, bool header) {
+    QStringList lines = text.split('\n');
+    if (lines.isEmpty() || !lines.last().isEmpty()) return {};  // every line ends with a line feed
+    lines.removeLast();
+    if (header) {
+        if (lines.isEmpty() || lines.front() != "number\twords") return {};
+        lines.removeFirst();
+    }
+    Rows rows;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() != 2) return {};
+        QString words = fields[1];
+        words.replace("\\t", "\t").replace("\\n", "\n").replace("\\r", "\r").replace("\\\\", "\\");
+        rows.emplace_back(fields[0], words);
+    }
+    return rows;
+}
+
+// Python's csv module reads each file; its records come back as JSON.
+std::vector<Rows> FromCsvFiles(const QStringList& paths) {
+    QProcess python;
+    const QString script =
+        "import csv, json, sys\n"
+        "print(json.dumps([list(csv.reader(open(p, newline='', encoding='utf-8'), strict=True))"
+        " for p in sys.argv[1:]]))";
+    python.start("/usr/bin/python3", QStringList{"-c", script} + paths);
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) return {};
+    std::vector<Rows> files;
+    for (const QJsonValue& file : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        Rows rows;
+        const QJsonArray records = file.toArray();
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QJsonArray record = records[i].toArray();
+            if (record.size() != 2) return {};
+            if (i == 0) {
+                if (record[0].toString() != "number" || record[1].toString() != "words") return {};
+                continue;
+            }
+            rows.emplace_back(record[0].toString(), record[1].toString());
+        }
+        files.push_back(rows);
+    }
+    return files;
+}
+
+// A right click on the list, as the window system reports it.
+void RightClick(toolkit::ListBox* list) {
+    const QPoint at(10, 10);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &click);
+}
+
+QMessageBox* OpenBox(QWidget* window) {
+    for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
+        if (box->isVisible()) return box;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class ListingActionsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    ListingActions* actions = nullptr;
+
+    void List(int from, int to, int position) {
+        form->Edit1->setText(QString::number(from));
+        form->Edit2->setText(QString::number(to));
+        form->SetRadioItemIndex(position);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    // Closes the error box that is open and gives its text.
+    QString TakeBox() {
+        QMessageBox* box = OpenBox(form.get());
+        if (box == nullptr) return {};
+        const QString text = box->text();
+        box->close();
+        QCoreApplication::processEvents();
+        return text;
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        actions = form->Actions;
+    }
+    void cleanup() { form.reset(); }
+
+    void menuOpensOnEitherListByMouseAndMenuKey() {
+        struct Item {
+            QAction* action;
+            const char* text;
+            QKeySequence keys;
+        };
+        const Item items[] = {
+            {actions->CopyAction, "&Kopieren", QKeySequence("Ctrl+C")},
+            {actions->CopyAllAction, "&Alles kopieren", QKeySequence("Ctrl+Shift+C")},
+            {actions->SaveAction, "&Speichern unter...", QKeySequence("Ctrl+Shift+S")},
+            {actions->PrintAction, "&Drucken...", QKeySequence("Ctrl+P")},
+            {actions->SpeakAction, "&Vorlesen", QKeySequence()},
+        };
+        QList<QAction*> shown;
+        for (QAction* a : actions->Menu()->actions()) {
+            if (!a->isSeparator()) shown << a;
+        }
+        QCOMPARE(shown.size(), qsizetype(std::size(items)));
+        for (std::size_t i = 0; i < std::size(items); ++i) {
+            QCOMPARE(shown[qsizetype(i)], items[i].action);
+            QCOMPARE(items[i].action->text(), QString(items[i].text));
+            QCOMPARE(items[i].action->shortcut(), items[i].keys);
+        }
+
+        // Nothing listed yet: nothing to copy, save, print or speak.
+        RightClick(form->ListBox1);
+        QTRY_COMPARE(QApplication::activePopupWidget(), actions->Menu());
+        for (const Item& item : items) QVERIFY(!item.action->isEnabled());
+        actions->Menu()->close();
+
+        List(1, 50, 0);
+        form->ListBox2->SetItemIndex(4);
+        form->ListBox1->SetItemIndex(4);
+        for (toolkit::ListBox* list : {form->ListBox1, form->ListBox2}) {
+            RightClick(list);
+            QTRY_COMPARE(QApplication::activePopupWidget(), actions->Menu());
+            for (const Item& item : items) QVERIFY2(item.action->isEnabled(), item.text);
+            actions->Menu()->close();
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+
+            // The menu key: the window system sends the focused list a context menu event.
+            list->setFocus();
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(list, &key);
+            QTRY_COMPARE(QApplication::activePopupWidget(), actions->Menu());
+            actions->Menu()->close();
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        }
+        QCOMPARE(form->size(), QSize(984, 472));
+    }
+
+    void copyTakesTheSelectedRowAndCopyAllEveryRow() {
+        List(1, 25000, 2);
+        QCOMPARE(form->ListBox1->Count(), 25000);
+        form->ListBox1->SetItemIndex(11);
+        form->ListBox2->SetItemIndex(11);
+        RightClick(form->ListBox2);
+        actions->CopyAction->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString("12\ttwelve"));
+        actions->Menu()->close();
+
+        form->ListBox1->setFocus();
+        QTest::keyClick(form->ListBox1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QString expected;
+        for (const auto& [numeral, words] : Expected(2, 1, 25000)) expected += numeral + '\t' + words + '\n';
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+    }
+
+    void savedFilesReadBackInEveryLanguage() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList csvFiles;
+        std::vector<Rows> csvExpected;
+        for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
+            // Teens, tens, hundreds and thousands, and the longest words at the top of the range.
+            const std::pair<int, int> ranges[] = {{1, 130}, {999999950, 999999999}};
+            for (const auto& [from, to] : ranges) {
+                List(from, to, int(p));
+                const Rows expected = Expected(p, from, to);
+                const QString base = dir.filePath(QString("%1-%2").arg(p).arg(from));
+                QVERIFY(actions->SaveTo(base + ".txt", exporting::Format::Text));
+                QVERIFY(actions->SaveTo(base + ".tsv", exporting::Format::Tsv));
+                QVERIFY(actions->SaveTo(base + ".csv", exporting::Format::Csv));
+                QCOMPARE(FromTabLines(ReadText(base + ".txt"), false), expected);
+                QCOMPARE(FromTabLines(ReadText(base + ".tsv"), true), expected);
+                csvFiles << base + ".csv";
+                csvExpected.push_back(expected);
+            }
+        }
+        const std::vector<Rows> csvRead = FromCsvFiles(csvFiles);
+        QCOMPARE(csvRead.size(), csvExpected.size());
+        for (std::size_t i = 0; i < csvRead.size(); ++i) QCOMPARE(csvRead[i], csvExpected[i]);
+    }
+
+    void saveAsUsesTheChosenFileAndFormat() {
+        QTemporaryDir dir;
+        List(1, 3, 4);
+        actions->ChooseSaveTarget = [&] {
+            return ListingActions::SaveTarget{dir.filePath("chart.csv"), exporting::Format::Csv};
+        };
+        actions->SaveAction->trigger();
+        QCOMPARE(ReadText(dir.filePath("chart.csv")), QString("number,words\r\n1,un\r\n2,deux\r\n3,trois\r\n"));
+        actions->ChooseSaveTarget = [] { return std::nullopt; };  // the dialog cancelled
+        actions->SaveAction->trigger();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"chart.csv"});
+    }
+
+    void unwritableFileGivesAnErrorBoxAndLeavesNothing() {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("a-file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        List(1, 200, 0);
+        const QString targets[] = {
+            dir.filePath("missing/folder/chart.tsv"),  // a folder that is not there
+            dir.filePath("a-file/chart.csv"),          // a file where a folder should be
+            dir.path(),                                // a folder where the file should be
+        };
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString& target : targets) {
+            QVERIFY(!actions->SaveTo(target, exporting::Format::Tsv));
+            const QString text = TakeBox();
+            QVERIFY2(text.contains("konnte nicht gespeichert werden") && text.contains(target), qPrintable(text));
+            QVERIFY(!QFileInfo(target).isFile());
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        }
+        QCOMPARE(QFileInfo(blocker.fileName()).size(), 0);
+    }
+
+    void printingToPdfHoldsEveryPageWithHeaderAndNumbers() {
+        QTemporaryDir dir;
+        List(1, 2500, 2);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("chart.pdf"));
+        QVERIFY(actions->PrintTo(printer));
+
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", dir.filePath("chart.pdf"), "-"});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        QCOMPARE(pdftotext.exitCode(), 0);
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const qsizetype pages = text.count('\f');
+        QVERIFY(pages > 10);
+        QCOMPARE(text.count("Englisch: 1 bis 2500"), pages);  // the header on every page
+        QVERIFY(text.contains(QString("Seite 1 von %1").arg(pages)));
+        QVERIFY(text.contains(QString("Seite %1 von %1").arg(pages)));
+        // The first and the last row, and all between them in order: none is lost between pages.
+        qsizetype at = 0;
+        for (const auto& [numeral, words] : Expected(2, 1, 2500)) {
+            const QRegularExpression row("^\\s*" + numeral + "\\s+" + QRegularExpression::escape(words) + "\\s*$",
+                                         QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch match = row.match(text, at);
+            QVERIFY2(match.hasMatch(), qPrintable(numeral));
+            at = match.capturedEnd();
+        }
+    }
+
+    void speakingWithoutSoundOutputIsReported() {
+        auto log = std::make_shared<FakeOutput::Log>();
+        actions->SetAudioOutput([&] { return std::make_unique<FakeOutput>(log, "kein Ger\xC3\xA4t"); });
+        List(1, 20, 0);
+        form->ListBox1->SetItemIndex(2);
+        actions->UpdateItems(form->ListBox1);
+        actions->SpeakAction->trigger();
+        const QString text = TakeBox();
+        QVERIFY2(text.contains("Keine Tonausgabe") && text.contains(QString::fromUtf8("kein Ger\xC3\xA4t")), qPrintable(text));
+        QVERIFY(!actions->Speaking());
+        QCOMPARE(log->Samples(), 0u);
+    }
+
+    void speaksTheSelectedRowInTheBackground() {
+        // Japanese signs: spoken from the kana of the transcription by the Japanese voice.
+        auto held = std::make_shared<FakeOutput::Log>();
+        auto played = std::make_shared<FakeOutput::Log>();
+        int made = 0;
+        actions->SetAudioOutput([&]() -> std::unique_ptr<speech::AudioOutput> {
+            return ++made == 1 ? std::make_unique<FakeOutput>(held, std::nullopt, true)
+                               : std::make_unique<FakeOutput>(played);
+        });
+        List(12340, 12350, 7);
+        form->ListBox1->SetItemIndex(5);
+        form->ListBox2->SetItemIndex(5);
+        actions->SpeakAction->trigger();
+        QTRY_VERIFY(held->Samples() > 0);  // the window goes on while it speaks
+        QVERIFY(actions->Speaking());
+
+        actions->SpeakAction->trigger();  // the second one stops the first
+        QTRY_VERIFY(played->Drained());
+        QCOMPARE(held->Stops(), 1);
+        // The selected row's words in that voice: espeak-ng's length varies by a
+        // few samples from run to run, a neighbouring row's by thousands.
+        auto& engine = speech::Synthesizer::Instance();
+        const auto selected = double(engine.Synthesize("ja", speech::SpeechText(7, 12345)).Samples.size());
+        const auto neighbour = double(engine.Synthesize("ja", speech::SpeechText(7, 12340)).Samples.size());
+        QVERIFY(std::abs(double(played->Samples()) - selected) < 0.01 * selected);
+        QVERIFY(std::abs(neighbour - selected) > 0.03 * selected);
+        QVERIFY(OpenBox(form.get()) == nullptr);
+    }
+};
+
+QTEST_MAIN(ListingActionsTest)
+#include "listing_actions_test.moc"
