@@ -1,0 +1,44 @@
+// Builds the page into one self-contained index.html: the style, the page's
+// code and the WebAssembly module (inlined by its build) in one file, so
+// that it works from any static host, from disk and offline.
+//   node build_page.mjs OUT_DIR JS_MODULE
+// JS_MODULE is the index.mjs of the built JavaScript module.
+import { build } from 'esbuild';
+import { readFile, writeFile, mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const [outDir, jsModule] = process.argv.slice(2);
+if (!outDir || !jsModule) {
+    console.error('usage: node build_page.mjs OUT_DIR JS_MODULE');
+    process.exit(2);
+}
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+const bundle = await build({
+    entryPoints: [path.join(here, 'app.js')],
+    bundle: true,
+    format: 'esm',
+    platform: 'browser',
+    minify: true,
+    write: false,
+    alias: { zifferlinge: path.resolve(jsModule) },
+    // The module's code for Node is never reached in a browser.
+    external: ['fs', 'path', 'crypto', 'url', 'module', 'node:*'],
+    logLevel: 'warning',
+});
+const script = bundle.outputFiles[0].text;
+const style = await readFile(path.join(here, 'style.css'), 'utf8');
+let page = await readFile(path.join(here, 'index.html'), 'utf8');
+
+// Inline pieces must not close their own element early.
+const safe = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
+page = page
+    .replace('<link rel="stylesheet" href="style.css">', () => `<style>\n${safe(style, 'style')}</style>`)
+    .replace('<script type="module" src="app.js"></script>', () => `<script type="module">${safe(script, 'script')}</script>`);
+if (page.includes('src="app.js"') || page.includes('href="style.css"')) {
+    throw new Error('index.html no longer has the places where the style and the code go');
+}
+await mkdir(outDir, { recursive: true });
+await writeFile(path.join(outDir, 'index.html'), page);
+console.log(`${path.join(outDir, 'index.html')}: ${Buffer.byteLength(page)} bytes`);
