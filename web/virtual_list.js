@@ -21,6 +21,11 @@ export class VirtualList {
         element.addEventListener('scroll', () => this.scrolled());
         element.addEventListener('mousedown', (e) => this.mouseDown(e));
         element.addEventListener('keydown', (e) => this.keyDown(e));
+        // A row too wide for the list shows its whole text when hovered.
+        element.addEventListener('mouseover', (e) => {
+            const row = e.target.closest('.row');
+            if (row) row.title = row.scrollWidth > row.clientWidth ? row.textContent : '';
+        });
         this.render();
     }
 
@@ -126,7 +131,6 @@ export class VirtualList {
             row.classList.toggle('selected', index === this.selectedIndex);
             row.setAttribute('aria-selected', index === this.selectedIndex ? 'true' : 'false');
             row.classList.toggle('current', index === this.currentIndex);
-            row.title = row.scrollWidth > row.clientWidth ? row.textContent : '';
         });
     }
 }
