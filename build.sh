@@ -5,6 +5,8 @@
 #   ./build.sh sanitize  install what is missing, build with AddressSanitizer
 #                        and UBSan (build-asan/), run every test under them
 #   ./build.sh bench   install what is missing, build, run the benchmarks
+#   ./build.sh web [--no-serve]  build the web page into build/web/ and serve
+#                      it on 127.0.0.1 (or only build it)
 # Programs land in build/bin/.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,7 +15,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
           qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core xvfb xauth
           libespeak-ng-dev espeak-ng-data espeak-ng libpcaudio-dev poppler-utils
-          python3-dev pybind11-dev python3-pybind11 python3-pytest emscripten)
+          python3-dev pybind11-dev python3-pybind11 python3-pytest emscripten chromium)
 # Only the benchmarks need these: the peers that the modules are measured
 # against, and npm for the JavaScript ones (bench/js). npm comes with a
 # Node.js from elsewhere, so its package is only wanted without the command.
@@ -42,6 +44,15 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# The web page's npm tools (esbuild bundles it, playwright-core drives
+# chromium in its tests), installed from web/package-lock.json.
+install_web_tools() {
+    command -v npm >/dev/null || install_missing_packages npm:npm
+    if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+        npm ci --prefix web --no-audit --no-fund
+    fi
+}
+
 build() {
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$BUILD_DIR"
@@ -51,11 +62,13 @@ command=${1:-run}
 case "$command" in
     run)
         install_missing_packages
+        install_web_tools
         build
         exec "$BUILD_DIR/bin/zifferlinge"
         ;;
     test)
         install_missing_packages
+        install_web_tools
         build
         ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
         ;;
@@ -69,8 +82,17 @@ case "$command" in
         install_missing_packages "${BENCH_PACKAGES[@]}" "${BENCH_COMMANDS[@]}"
         exec bench/run.sh
         ;;
+    web)
+        install_missing_packages
+        install_web_tools
+        build
+        [ "${2:-}" = "--no-serve" ] && { echo "The page: $BUILD_DIR/web/index.html"; exit 0; }
+        port=${PORT:-8023}
+        echo "Serving the page at http://127.0.0.1:$port/ (Ctrl+C stops)"
+        exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$BUILD_DIR/web"
+        ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench" >&2
+        echo "usage: $0 run|test|sanitize|bench|web [--no-serve]" >&2
         exit 2
         ;;
 esac

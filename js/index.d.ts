@@ -46,6 +46,22 @@ export interface Listing {
   rows: ListingRow[];
 }
 
+/** The window's listing with rows decoded on demand (see Zifferlinge.listView). */
+export interface ListingView {
+  fromText: string;
+  fromChanged: boolean;
+  toText: string;
+  toChanged: boolean;
+  from: number;
+  to: number;
+  /** Number of rows, 1..25000. */
+  count: number;
+  /** Decimal numeral of row i (0 <= i < count); another i throws a RangeError. */
+  numeral(i: number): string;
+  /** Words of row i in real letters; another i throws a RangeError. */
+  words(i: number): string;
+}
+
 export interface Zifferlinge {
   /** The 23 languages in position order (a fresh array each call). */
   languages(): LanguageInfo[];
@@ -57,6 +73,8 @@ export interface Zifferlinge {
   spellRange(from: number, to: number, lang: Language): string[];
   /** The listing that the window shows for the two bound texts ("1", "$1F", " 25000"). */
   listRange(fromText: string, toText: string, lang: Language): Listing;
+  /** The same listing, its rows decoded only when read: for drawing the rows in view. */
+  listView(fromText: string, toText: string, lang: Language): ListingView;
 }
 
 /** Instantiates the WebAssembly module (once; later calls resolve to the same object). */

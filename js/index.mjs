@@ -135,6 +135,44 @@ function bindings(wasm) {
         }),
       };
     },
+    // The same listing with its rows decoded only when asked for: for a page
+    // that draws the rows in view out of 25,000.
+    listView(fromText, toText, lang) {
+      const from = encoder.encode(checkString(fromText, 'fromText'));
+      const to = encoder.encode(checkString(toText, 'toText'));
+      const p = position(lang);
+      const input = new Uint8Array(from.length + to.length);
+      input.set(from);
+      input.set(to, from.length);
+      wasm.HEAPU8.set(input, wasm._zl_view_input(input.length));
+      wasm._zl_list_view(from.length, p);
+      const start = wasm._zl_view_result();
+      const bytes = wasm.HEAPU8.slice(start, start + wasm._zl_view_result_size());
+      const head = new DataView(bytes.buffer, 0, 24);
+      const fromSize = head.getUint32(12, true);
+      const toSize = head.getUint32(16, true);
+      const count = head.getUint32(20, true);
+      const textsEnd = 24 + fromSize + toSize;
+      const offsetsStart = (textsEnd + 3) & ~3;
+      const offsets = new Uint32Array(bytes.buffer, offsetsStart, count + 1);
+      const wordsStart = offsetsStart + 4 * (count + 1);
+      const first = head.getInt32(0, true);
+      const row = (i) => {
+        if (!Number.isInteger(i) || i < 0 || i >= count) throw new RangeError(`row ${i} is not one of 0..${count - 1}`);
+        return i;
+      };
+      return {
+        fromText: decoder.decode(bytes.subarray(24, 24 + fromSize)),
+        fromChanged: head.getUint8(8) !== 0,
+        toText: decoder.decode(bytes.subarray(24 + fromSize, textsEnd)),
+        toChanged: head.getUint8(9) !== 0,
+        from: first,
+        to: head.getInt32(4, true),
+        count,
+        numeral: (i) => String(first + row(i)),
+        words: (i) => decoder.decode(bytes.subarray(wordsStart + offsets[row(i)], wordsStart + offsets[i + 1])),
+      };
+    },
   });
 }
 

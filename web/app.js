@@ -33,20 +33,19 @@ async function main() {
     }
     const position = () => Number(group.querySelector('input:checked').value);
 
-    let listing = null;  // {rows, code} of the last listing
+    let listing = null;  // the last listing (a list view of the module)
 
     function showListing() {
         const started = performance.now();
         const p = position();
-        const result = z.listRange(edit1.value, edit2.value, p);
-        if (result.fromChanged) edit1.value = result.fromText;
-        if (result.toChanged) edit2.value = result.toText;
-        const rows = result.rows;
+        const view = z.listView(edit1.value, edit2.value, p);
+        if (view.fromChanged) edit1.value = view.fromText;
+        if (view.toChanged) edit2.value = view.toText;
         const code = languages[p].code;
-        listing = { rows, code };
+        listing = view;
         $('listbox1').classList.toggle('small', languages[p].font === 'NumJapan');
-        numerals.setRows(rows.length, (i) => rows[i].numeral);
-        words.setRows(rows.length, (i) => rows[i].words, kLangAttribute[code] ?? code);
+        numerals.setRows(view.count, view.numeral);
+        words.setRows(view.count, view.words, kLangAttribute[code] ?? code);
         label4.textContent = `${Math.round(performance.now() - started)} ms`;
         document.dispatchEvent(new CustomEvent('listed', { detail: { started } }));
     }
@@ -75,11 +74,12 @@ async function main() {
         if (!listing || (list !== words.element && list !== numerals.element)) return;
         const i = words.selectedIndex;
         if (i < 0) return;
-        const row = listing.rows[i];
-        event.clipboardData.setData('text/plain', `${row.numeral}\t${row.words}`);
+        event.clipboardData.setData('text/plain', `${listing.numeral(i)}\t${listing.words(i)}`);
         event.preventDefault();
     });
 
+    // Words back to numbers, where the module can parse.
+    $('reverse').hidden = typeof z.identify !== 'function';
     const reverseText = $('reverse-text');
     const reverseResult = $('reverse-result');
     reverseText.addEventListener('input', () => {

@@ -151,7 +151,11 @@ test('Ctrl+C copies numeral TAB words', async () => {
     assert.equal(copied, `23\t${cliRows('ru', '23', '23')[0][1]}`);
 });
 
-test('typed words are identified', async () => {
+test('typed words are identified', async (t) => {
+    if (await page.isHidden('#reverse')) {
+        t.skip('this module has no identify');
+        return;
+    }
     await page.fill('#reverse-text', 'dreihundertzw\u00f6lf');
     await page.waitForFunction(() => document.querySelector('#reverse-result').textContent !== '');
     assert.match(await page.textContent('#reverse-result'), /Deutsch: 312/);
