@@ -2,6 +2,9 @@
 # Builds the benchmarks, runs them all and prints the summary.
 #   bench/run.sh                  build in build-bench
 #   BUILD_DIR=dir bench/run.sh    build in dir
+#   BASELINE_CLI=path bench/run.sh  the command-line tool's pipe run also
+#                                   times that build of the tool, in turns
+#   CLI_COUNT=n bench/run.sh      numbers in that run (default 100,000,000)
 # The JSON results land in $BUILD_DIR/bench-results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +14,7 @@ REPETITIONS=${REPETITIONS:-3}
 RESULTS="$BUILD_DIR/bench-results"
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIFFERLINGE_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$BUILD_DIR" --target zifferlinge_bench window_bench
+cmake --build "$BUILD_DIR" --target zifferlinge_bench window_bench zifferlinge-cli
 mkdir -p "$RESULTS"
 
 # Medians of a few repetitions, run in shuffled order, so that a busy spell
@@ -27,6 +30,10 @@ quiet_qt "$BUILD_DIR/bin/window_bench" "${common[@]}" --benchmark_out="$RESULTS/
 echo
 echo "Resident memory of the window, 1 row listed against 25,000 rows:"
 quiet_qt "$BUILD_DIR/bin/window_bench" --memory --memory_out="$RESULTS/memory.json"
+echo
+echo "The command-line tool on a bulk pipe (CPU seconds of the tool alone):"
+/usr/bin/python3 bench/cli_pipe.py --count "${CLI_COUNT:-100000000}" --repetitions "$REPETITIONS" \
+    --json "$RESULTS/cli_pipe.json" "$BUILD_DIR/bin/zifferlinge-cli" ${BASELINE_CLI:+"$BASELINE_CLI"}
 echo "load after: $(uptime)"
 
 /usr/bin/python3 bench/summary.py "$RESULTS/converters.json" "$RESULTS/window.json" "$RESULTS/memory.json" \

@@ -26,6 +26,7 @@ public:
 
 private:
     OutputBuffer& out_;
+    exporting::Format format_;
     exporting::RowWriter writer_;
     numberwords::DisplayFont font_;
     bool bytes_;

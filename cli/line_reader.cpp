@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace cli {
 namespace {
@@ -56,7 +55,9 @@ LineReader::Line LineReader::Finish(std::string_view text, bool overflow) {
     return line;
 }
 
-std::optional<LineReader::Line> LineReader::Next() {
+// A line that begins the input, spans blocks, or is too long; the rest of
+// the lines are found by Next() itself.
+std::optional<LineReader::Line> LineReader::NextAcrossBlocks() {
     spanning_.clear();
     bool overflow = false;
     bool started = false;

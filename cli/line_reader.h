@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,11 +32,26 @@ public:
     LineReader(int fd, std::size_t maxLength, std::function<void()> beforeWait = {});
 
     // The next line, or nullopt at the end of the input or after a read error.
-    std::optional<Line> Next();
+    std::optional<Line> Next() {
+        // The common case inline: a whole line inside the block read.
+        if (pos_ < end_ && number_ != 0) {
+            const char* start = block_.data() + pos_;
+            if (const void* newline = std::memchr(start, '\n', end_ - pos_)) {
+                std::size_t length = static_cast<std::size_t>(static_cast<const char*>(newline) - start);
+                if (length <= maxLength_) {
+                    pos_ += length + 1;
+                    if (length != 0 && start[length - 1] == '\r') --length;
+                    return Line{{start, length}, false, ++number_};
+                }
+            }
+        }
+        return NextAcrossBlocks();
+    }
     // True after a read error (as opposed to the end of the input).
     bool Failed() const { return failed_; }
 
 private:
+    std::optional<Line> NextAcrossBlocks();
     bool Fill();
     Line Finish(std::string_view text, bool overflow);
 

@@ -198,8 +198,9 @@ int RunLanguages(const Args& args) {
 // while more input is ready and go out as soon as the tool would wait.
 int SpellLines(RowWriter& writer, numberwords::SpellProc spell) {
     int status = kExitOk;
-    cli::LineReader reader(STDIN_FILENO, kMaxNumberLine, [] { Out().Flush(); });
-    while (Out().Ok()) {
+    cli::OutputBuffer& out = Out();
+    cli::LineReader reader(STDIN_FILENO, kMaxNumberLine, [&out] { out.Flush(); });
+    while (out.Ok()) {
         const auto line = reader.Next();
         if (!line) break;
         const auto n = line->cut ? std::nullopt : cli::ParseInt32(line->text);
@@ -242,7 +243,8 @@ int RunSpell(const Args& in) {
     RowWriter writer(*position, *args);
     const auto spellOne = [&](std::int32_t n) { writer.Write(listing::Numeral(n), spell(n)); };
     if (from) {
-        for (std::int64_t n = *from; n <= *to && Out().Ok(); ++n) spellOne(static_cast<std::int32_t>(n));
+        const cli::OutputBuffer& out = Out();
+        for (std::int64_t n = *from; n <= *to && out.Ok(); ++n) spellOne(static_cast<std::int32_t>(n));
     } else if (!args->values.empty()) {
         for (const std::string_view value : args->values) {
             if (const auto n = cli::ParseInt32(value)) {
