@@ -4,65 +4,19 @@
 //
 // The byte AD that begins several words is a letter in NumLatin, not a soft
 // hyphen: it is part of the word.
-//
-// Speed: a text is built in a fixed buffer and copied into the result once.
-// The core steps run at compile time and fill three packed tables: the words
-// of every group 0..999, of every thousands part k * 1,000 and of every
-// millions part m * 1,000,000. The words of a part depend on that part alone,
-// so at run time a number below 1,000,000,000 is three fixed-size copies.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
-#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
 namespace numberwords {
 namespace {
 
-// Room for the longest text and one table move behind it (checked below).
-using WordText = support::GroupAppendText;
-
-// Tables of the words of the groups, thousands parts and millions parts.
-template <void (*core)(std::uint32_t, WordText&)>
-struct PartTables {
-    static constexpr const auto& groups = support::kCoreGroups<core>;
-    static constexpr const auto& thousands = support::kCoreGroups<core, 1'000>;
-    static constexpr const auto& millions = support::kCoreGroups<core, 1'000'000>;
-
-    // A bound on the length of any text, a sign included, for magnitudes up
-    // to 2,147,483,648: from 1,000,000,000 up the millions count (1000..2147)
-    // is spelled whole before the last six digits.
-    static constexpr std::size_t Longest() {
-        std::size_t longestLow = 0;
-        for (std::uint32_t k = 0; k < support::kGroupCount; ++k) {
-            longestLow = std::max(longestLow, thousands.Size(k));
-        }
-        std::size_t longestGroup = 0;
-        for (std::uint32_t k = 0; k < support::kGroupCount; ++k) {
-            longestGroup = std::max(longestGroup, groups.Size(k));
-        }
-        longestLow += longestGroup;
-        std::size_t longestHigh = 0;
-        for (std::uint32_t m = 0; m < support::kGroupCount; ++m) {
-            longestHigh = std::max(longestHigh, millions.Size(m));
-        }
-        for (std::uint32_t m = 1'000; m <= 2'147; ++m) {
-            WordText t{};
-            core(m * 1'000'000, t);
-            longestHigh = std::max(longestHigh, t.size);
-        }
-        return support::kMinusSign.size() + longestHigh + longestLow;
-    }
-};
-
-void AppendCzechBelowBillion(std::uint32_t n, WordText& out);
-void AppendSorbianBelowBillion(std::uint32_t n, WordText& out);
+using support::Text;
 
 constexpr std::string_view CzechUnits[20] = {
     "",
@@ -107,13 +61,7 @@ constexpr std::string_view CzechTens[10] = {
 // 21 thousand takes the same form as 5 thousand. A millions count above 999
 // (numbers from 1,000,000,000 up) is spelled by the thousands step, so
 // 1,000,000,000 is "thousand" + two blanks + "millions".
-// At run time a number below 1,000,000,000 comes from the tables this
-// routine filled while compiling.
-constexpr void CzechCore(std::uint32_t n, WordText& out) {
-    if (!std::is_constant_evaluated() && n < 1'000'000'000) {
-        AppendCzechBelowBillion(n, out);
-        return;
-    }
+constexpr void CzechCore(std::uint32_t n, Text& out) {
     if (n == 0) return;
     if (n <= 19) {
         out += CzechUnits[n];
@@ -204,13 +152,7 @@ constexpr std::string_view SorbianHundreds[10] = {
 // the whole millions count, not on its last digit. A millions count above 999
 // (numbers from 1,000,000,000 up) is spelled by the thousands step:
 // 1,000,000,000 is "jedyn tysac  millionow ".
-// At run time a number below 1,000,000,000 comes from the tables this
-// routine filled while compiling.
-constexpr void SorbianCore(std::uint32_t n, WordText& out) {
-    if (!std::is_constant_evaluated() && n < 1'000'000'000) {
-        AppendSorbianBelowBillion(n, out);
-        return;
-    }
+constexpr void SorbianCore(std::uint32_t n, Text& out) {
     if (n == 0) return;
     if (n <= 16) {
         out += SorbianUnits[n];
@@ -248,43 +190,40 @@ constexpr void SorbianCore(std::uint32_t n, WordText& out) {
     }
 }
 
-using CzechTables = PartTables<CzechCore>;
-using SorbianTables = PartTables<SorbianCore>;
-
-static_assert(CzechTables::Longest() <= support::kResultReserve);
-static_assert(SorbianTables::Longest() <= support::kResultReserve);
-
-void AppendCzechBelowBillion(std::uint32_t n, WordText& out) {
-    support::AppendBelowBillion<CzechCore>(n, out);
-}
-
-void AppendSorbianBelowBillion(std::uint32_t n, WordText& out) {
-    support::AppendBelowBillion<SorbianCore>(n, out);
-}
-
 }  // namespace
 
 // 0 is "nula", the Czech zero word (the word tables hold none). Negative
 // numbers, which no listing passes, are the words of the magnitude behind a
 // "-" ("-jeden"); numbers from 1,000,000,000 up follow CzechCore.
-std::string SpellCzech(std::int32_t n) {
-    if (n == 0) return "nula";
-    WordText out;
-    if (n < 0) out += support::kMinusSign;
-    CzechCore(support::Magnitude(n), out);
-    return std::string(out.Words());
+std::size_t SpellCzechInto(std::int32_t n, char* out) {
+    Text text(out);
+    if (n == 0) {
+        text += "nula";
+    } else {
+        if (n < 0) text += support::kMinusSign;
+        support::FromTables<CzechCore>(support::Magnitude(n), text);
+    }
+    return text.Size();
 }
+
+std::string SpellCzech(std::int32_t n) { return support::Spelled<SpellCzechInto>(n); }
 
 // 0 is "nul" and 1 is "jedyn". Negative numbers, which no listing passes, are
 // the words of the magnitude behind a "-" ("-jedyn"); numbers from
 // 1,000,000,000 up follow SorbianCore.
-std::string SpellSorbian(std::int32_t n) {
-    if (n == 0) return "nul";
-    if (n == 1) return "jedyn";
-    WordText out;
-    if (n < 0) out += support::kMinusSign;
-    SorbianCore(support::Magnitude(n), out);
-    return std::string(out.Words());
+std::size_t SpellSorbianInto(std::int32_t n, char* out) {
+    Text text(out);
+    if (n == 0) {
+        text += "nul";
+    } else if (n == 1) {
+        text += "jedyn";
+    } else {
+        if (n < 0) text += support::kMinusSign;
+        support::FromTables<SorbianCore>(support::Magnitude(n), text);
+    }
+    return text.Size();
 }
+
+std::string SpellSorbian(std::int32_t n) { return support::Spelled<SpellSorbianInto>(n); }
 
 }  // namespace numberwords

@@ -1,18 +1,9 @@
 // German number words: one word without blanks, units before tens ("einundzwanzig").
-//
-// Speed: a text is built in a fixed buffer and copied into the result once,
-// and the words of a three-digit group are not put together again for every
-// number. GermanCore runs at compile time and fills packed tables of the
-// millions, thousands and last three digits; at run time a number below
-// 1,000,000,000 is three fixed-size copies from them.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
-#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
@@ -54,20 +45,11 @@ constexpr std::string_view GermanTens[10] = {
     "neunzig",
 };
 
-// No text, a sign included, is longer than 114 bytes (-1,777,777,777).
-using GermanText = support::GroupAppendText;
-
-// Appends the words of n below 1,000,000,000 from the tables that GermanCore
-// filled.
-void AppendGermanParts(std::uint32_t n, GermanText& out);
+using support::Text;
 
 // Appends the words of n (nothing for 0), without the final-s rule.
 // Takes the magnitude unsigned so that every 32-bit value fits.
-constexpr void GermanCore(std::uint32_t n, GermanText& out) {
-    if (!std::is_constant_evaluated() && n < 1'000'000'000) {
-        AppendGermanParts(n, out);
-        return;
-    }
+constexpr void GermanCore(std::uint32_t n, Text& out) {
     if (n == 0) return;
     if (n <= 17) {
         out += GermanUnits[n];
@@ -101,51 +83,24 @@ constexpr void GermanCore(std::uint32_t n, GermanText& out) {
     }
 }
 
-// The words of a number below 1,000,000,000 are those of its millions
-// ("dreimillionen", "eine million"), of its thousands ("zwanzigtausend")
-// and of its last three digits, one after the other; each of the three comes
-// from a table of 1000 texts.
-constexpr const auto& GermanMillions = support::kCoreGroups<GermanCore, 1'000'000>;
-constexpr const auto& GermanThousands = support::kCoreGroups<GermanCore, 1000>;
-constexpr const auto& GermanGroups = support::kCoreGroups<GermanCore>;
-
-// Moves the text k of a table to end and returns the new end; the cursor
-// stays in a register instead of going through out.size for every part.
-template <typename Table>
-char* PutPart(const Table& table, std::uint32_t k, char* end) {
-    std::memcpy(end, table.bytes.data() + table.offset[k], support::kGroupMove);
-    return end + table.Size(k);
-}
-
-void AppendGermanParts(std::uint32_t n, GermanText& out) {
-    char* const begin = out.bytes.data();
-    char* end = begin + out.size;
-    end = PutPart(GermanMillions, n / 1'000'000, end);
-    end = PutPart(GermanThousands, n / 1000 % 1000, end);
-    end = PutPart(GermanGroups, n % 1000, end);
-    out.size = static_cast<std::size_t>(end - begin);
-}
-
 }  // namespace
 
-// 0 is "null" and 1 is "eins"; numbers from 1,000,000,000 up are thousands of
-// millions ("eintausendmillionen"). Negative numbers, which no listing passes,
-// are the words of the magnitude behind a "-" ("-eins", "-zweitausend...").
-std::string SpellGerman(std::int32_t n) {
-    if (n == 0) return "null";
-    if (n == 1) return "eins";
-    GermanText out;
-    if (n < 0) {
-        out += support::kMinusSign;
-        if (n == -1) {
-            out += "eins";
-            return std::string(out.Words());
-        }
+// 0 is "null"; a text ending in "ein" takes an "s" ("eins", "einhunderteins").
+// Numbers from 1,000,000,000 up are thousands of millions
+// ("eintausendmillionen"). Negative numbers, which no listing passes, are the
+// words of the magnitude behind a "-" ("-eins", "-zweitausend...").
+std::size_t SpellGermanInto(std::int32_t n, char* out) {
+    Text text(out);
+    if (n == 0) {
+        text += "null";
+        return text.Size();
     }
-    const std::size_t start = out.size;
-    GermanCore(support::Magnitude(n), out);
-    if (out.size - start >= 3 && out.Words().substr(out.size - 3) == "ein") out += "s";
-    return std::string(out.Words());
+    if (n < 0) text += support::kMinusSign;
+    support::FromTables<GermanCore>(support::Magnitude(n), text);
+    if (text.EndsWith("ein")) text += 's';
+    return text.Size();
 }
+
+std::string SpellGerman(std::int32_t n) { return support::Spelled<SpellGermanInto>(n); }
 
 }  // namespace numberwords

@@ -4,18 +4,12 @@
 // draws them as Greek letters, so the upper-case final "V" is data. Words
 // inside a part are joined by one blank; the scale words keep their own
 // blanks, so a multiple of 1,000 ends in a blank ("cilio ", "duo ciliadeV ").
-//
-// GreekCore fills, at compile time, tables of the texts of every three-digit
-// group as millions, as thousands and as the last digits; spelling a number
-// is then three fixed-size copies into a stack buffer and one string of the
-// exact size.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
@@ -73,10 +67,7 @@ constexpr std::string_view kGreekMillionOne = "ekatommurio ";
 constexpr std::string_view kGreekMillions = " ekatommuria ";
 constexpr std::string_view kGreekZero = "mhden";
 
-// The longest text is well under 160 bytes: a part below 1,000 has at most 32
-// bytes, so 999,999,999 needs 119, and no 32-bit number, minus sign included,
-// needs more than 126. A group move fits behind it.
-using Text = support::GroupAppendText;
+using support::Text;
 
 // Appends the words of n; 0 appends nothing. Takes the magnitude unsigned so
 // that every 32-bit value, 2,147,483,648 included, is spelled without overflow.
@@ -124,22 +115,21 @@ constexpr void GreekCore(std::uint32_t n, Text& out) {
     }
 }
 
-// GreekCore(n, out) from tables of GreekCore's words of k millions, k
-// thousands and k, worked out at compile time. From 1,000,000,000 up the
-// millions count (1,000 to 2,147) is spelled, as GreekCore spells it, before
-// the plural.
-void AppendGreek(std::uint32_t n, Text& out) { support::AppendCoreWords<GreekCore>(n, kGreekMillions, out); }
-
 }  // namespace
 
 // 0 has its own word; a negative number is the words of its magnitude behind
 // a minus sign, e.g. -1 is "-enaV".
-std::string SpellGreek(std::int32_t n) {
-    if (n == 0) return std::string(kGreekZero);
-    Text result;
-    if (n < 0) result += support::kMinusSign;
-    AppendGreek(support::Magnitude(n), result);
-    return std::string(result.Words());
+std::size_t SpellGreekInto(std::int32_t n, char* out) {
+    Text text(out);
+    if (n == 0) {
+        text += kGreekZero;
+    } else {
+        if (n < 0) text += support::kMinusSign;
+        support::FromTables<GreekCore>(support::Magnitude(n), text);
+    }
+    return text.Size();
 }
+
+std::string SpellGreek(std::int32_t n) { return support::Spelled<SpellGreekInto>(n); }
 
 }  // namespace numberwords

@@ -5,27 +5,18 @@
 // acute; Turkish 0xA6, 0xA5 and 0xB0 are c with cedilla, s with cedilla and
 // dotless i). Hungarian writes a number as one word without any blank;
 // Turkish joins every part with blanks and keeps the blanks of its literals.
-//
-// Speed: a text is built in a fixed buffer and copied into the result once,
-// and the words of a three-digit group are not put together again for every
-// number. The steps below run at compile time for 0..999 and fill a packed
-// table; at run time a part below 1000 is one fixed-size copy from it.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
-#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
 namespace numberwords {
 namespace {
 
-// No text, a sign included, is longer than 93 bytes (Hungarian
-// -1,999,999,999; Turkish at most 88).
-using WordText = support::GroupAppendText;
+using support::Text;
 
 // -------------------------------------------------------------- Hungarian
 
@@ -84,17 +75,10 @@ constexpr std::string_view kHungarianThousand = "ezer";
 constexpr std::string_view kHungarianTwoMillionCount = "k\xE9t";
 constexpr std::string_view kHungarianMillion = "milli\xF3";
 
-// Appends the words of n below 1000 from the table that HungarianCore filled.
-void AppendHungarianGroup(std::uint32_t n, WordText& out);
-
 // Appends the words of n (nothing for 0); all joins are without blanks.
 // Above 999,999,999 the millions count (1000..4294) goes through the
 // thousands step, so 1,000,000,000 is "egyezer" and the millions word.
-constexpr void HungarianCore(std::uint32_t n, WordText& out) {
-    if (!std::is_constant_evaluated() && n < 1000) {
-        AppendHungarianGroup(n, out);
-        return;
-    }
+constexpr void HungarianCore(std::uint32_t n, Text& out) {
     if (n == 0) return;
     if (n <= 10) {
         out += HungarianUnits[n];
@@ -131,10 +115,6 @@ constexpr void HungarianCore(std::uint32_t n, WordText& out) {
         HungarianCore(n % 1000000, out);
     }
 }
-
-constexpr const auto& HungarianGroups = support::kCoreGroups<HungarianCore>;
-
-void AppendHungarianGroup(std::uint32_t n, WordText& out) { HungarianGroups.AppendTo(out, n); }
 
 // ---------------------------------------------------------------- Turkish
 
@@ -183,19 +163,12 @@ constexpr std::string_view kTurkishBlank = " ";
 constexpr std::string_view kTurkishZero = "s\xB0" "f\xB0" "r";
 constexpr std::string_view kTurkishOne = "bir";
 
-// Appends the words of n below 1000 from the table that TurkishCore filled.
-void AppendTurkishGroup(std::uint32_t n, WordText& out);
-
 // Appends the words of n (nothing for 0). The counts of hundreds, thousands
 // and millions are always spelled, one included (100 is "bir" and the
 // hundreds literal), and an empty rest leaves the literal's trailing blank.
 // Above 999,999,999 the millions count goes through the thousands step:
 // 1,000,000,000 gives "bir bin  milyon ".
-constexpr void TurkishCore(std::uint32_t n, WordText& out) {
-    if (!std::is_constant_evaluated() && n < 1000) {
-        AppendTurkishGroup(n, out);
-        return;
-    }
+constexpr void TurkishCore(std::uint32_t n, Text& out) {
     if (n == 0) return;
     if (n < 20) {
         out += TurkishUnits[n];
@@ -220,33 +193,41 @@ constexpr void TurkishCore(std::uint32_t n, WordText& out) {
     }
 }
 
-constexpr const auto& TurkishGroups = support::kCoreGroups<TurkishCore>;
-
-void AppendTurkishGroup(std::uint32_t n, WordText& out) { TurkishGroups.AppendTo(out, n); }
-
 }  // namespace
 
 // 0 gives "nulla", 1 "egy". A negative number gives "-" and the words of its
 // magnitude, INT32_MIN included.
-std::string SpellHungarian(std::int32_t n) {
-    if (n == 0) return std::string(kHungarianZero);
-    if (n == 1) return std::string(kHungarianOne);
-    WordText out;
-    if (n < 0) out += support::kMinusSign;
-    HungarianCore(support::Magnitude(n), out);
-    return std::string(out.Words());
+std::size_t SpellHungarianInto(std::int32_t n, char* out) {
+    Text text(out);
+    if (n == 0) {
+        text += kHungarianZero;
+    } else if (n == 1) {
+        text += kHungarianOne;
+    } else {
+        if (n < 0) text += support::kMinusSign;
+        support::FromTables<HungarianCore>(support::Magnitude(n), text);
+    }
+    return text.Size();
 }
+
+std::string SpellHungarian(std::int32_t n) { return support::Spelled<SpellHungarianInto>(n); }
 
 // 0 and 1 give their own words. A negative number gives "-" and the words of
 // its magnitude (-100 ends in the blank of the hundreds literal), INT32_MIN
 // included.
-std::string SpellTurkish(std::int32_t n) {
-    if (n == 0) return std::string(kTurkishZero);
-    if (n == 1) return std::string(kTurkishOne);
-    WordText out;
-    if (n < 0) out += support::kMinusSign;
-    TurkishCore(support::Magnitude(n), out);
-    return std::string(out.Words());
+std::size_t SpellTurkishInto(std::int32_t n, char* out) {
+    Text text(out);
+    if (n == 0) {
+        text += kTurkishZero;
+    } else if (n == 1) {
+        text += kTurkishOne;
+    } else {
+        if (n < 0) text += support::kMinusSign;
+        support::FromTables<TurkishCore>(support::Magnitude(n), text);
+    }
+    return text.Size();
 }
+
+std::string SpellTurkish(std::int32_t n) { return support::Spelled<SpellTurkishInto>(n); }
 
 }  // namespace numberwords

@@ -4,22 +4,19 @@
 // handing the rest down. A tens or hundreds word loses its final vowel before
 // a word that starts with a vowel ("ventuno", "centotto"); group words such as
 // "mila" or "milioni" never take part in that elision.
-//
-// The words of every group 0..999 are worked out once, at compile time, by the
-// same routines (ItalianHundreds and ItalianPair), so that spelling a number
-// copies at most four group texts and four group words into a fixed buffer.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
 namespace numberwords {
 namespace {
+
+using support::Text;
 
 constexpr std::string_view ItalianUnits[21] = {
     "zero",     "uno",         "due",      "tre",        "quattro",
@@ -69,80 +66,63 @@ constexpr std::string_view ItalianPairLead(std::uint32_t a) {
 }
 
 // 0..99; nothing for 0.
-template <class Out>
-constexpr void ItalianPair(std::uint32_t a, Out& out) {
+constexpr void ItalianPair(std::uint32_t a, Text& out) {
     if (a == 0) return;
     if (a <= 20) {
-        out.Append(ItalianUnits[a]);
+        out += ItalianUnits[a];
         return;
     }
     const std::string_view second = a % 10 == 0 ? std::string_view{} : ItalianUnits[a % 10];
-    out.Append(ItalianElide(ItalianTens[a / 10], second));
-    out.Append(second);
+    out += ItalianElide(ItalianTens[a / 10], second);
+    out += second;
 }
 
 // 0..999; nothing for 0.
-template <class Out>
-constexpr void ItalianHundreds(std::uint32_t a, Out& out) {
+constexpr void ItalianHundreds(std::uint32_t a, Text& out) {
     const std::uint32_t k = a / 100;
     const std::uint32_t rest = a % 100;
-    if (k >= 2) out.Append(ItalianUnits[k]);
+    if (k >= 2) out += ItalianUnits[k];
     // The hundreds word always ends in the "o" of "cento", so eliding "cento"
     // alone is the same as eliding the whole "duecento".
-    if (k >= 1) out.Append(ItalianElide(kCento, ItalianPairLead(rest)));
+    if (k >= 1) out += ItalianElide(kCento, ItalianPairLead(rest));
     ItalianPair(rest, out);
 }
 
-// The longest group text, "quattrocentocinquantaquattro", has 28 bytes; a
-// slot is copied whole, so its size is a constant.
-constexpr std::size_t kItalianSlot = 32;
-
-constexpr auto ItalianHundredsWords = support::MakeSlotGroups<kItalianSlot>(
-    [](std::uint32_t a, auto& group) { ItalianHundreds(a, group); });
-
-// Room for the longest text (under 100 bytes) and one whole slot behind it.
-using ItalianText = support::ClippedText<support::kResultReserve + kItalianSlot>;
-
-// ItalianHundreds(a), read from the table.
-void AppendItalianHundreds(std::uint32_t a, ItalianText& out) {
-    ItalianHundredsWords.AppendTo(out, a);
-}
-
 // 0..999,999; nothing for 0.
-void ItalianThousands(std::uint32_t a, ItalianText& out) {
+constexpr void ItalianThousands(std::uint32_t a, Text& out) {
     const std::uint32_t n = a / 1000;
     const std::uint32_t r = a % 1000;
     if (n == 1) {
-        out.Append(kMille);
+        out += kMille;
     } else if (n >= 2) {
-        AppendItalianHundreds(n, out);
-        out.Append(kMila);
+        ItalianHundreds(n, out);
+        out += kMila;
     }
-    if (r > 0) AppendItalianHundreds(r, out);
+    if (r > 0) ItalianHundreds(r, out);
 }
 
 // 0..999,999,999; nothing for 0.
-void ItalianMillions(std::uint32_t a, ItalianText& out) {
+constexpr void ItalianMillions(std::uint32_t a, Text& out) {
     const std::uint32_t b = a / 1000000;
     const std::uint32_t r = a % 1000000;
     if (b == 1) {
-        out.Append(kUnMilione);
+        out += kUnMilione;
     } else if (b >= 2) {
-        AppendItalianHundreds(b, out);
-        out.Append(kMilioni);
+        ItalianHundreds(b, out);
+        out += kMilioni;
     }
     if (r > 0) ItalianThousands(r, out);
 }
 
-// 20 and more, up to 2,147,483,648 (the magnitude of the most negative int32).
-void ItalianMilliards(std::uint32_t a, ItalianText& out) {
+// Any number up to 2,147,483,648 (the magnitude of the most negative int32).
+constexpr void ItalianMilliards(std::uint32_t a, Text& out) {
     const std::uint32_t b = a / 1000000000;
     const std::uint32_t r = a % 1000000000;
     if (b == 1) {
-        out.Append(kUnMiliardo);
+        out += kUnMiliardo;
     } else if (b >= 2) {
         ItalianMillions(b, out);
-        out.Append(kMiliardi);
+        out += kMiliardi;
     }
     if (r > 0) ItalianMillions(r, out);
 }
@@ -152,12 +132,17 @@ void ItalianMilliards(std::uint32_t a, ItalianText& out) {
 // 0 is "zero"; a negative number is spelled as its magnitude, which for
 // -2,147,483,648 is computed unsigned and spelled with milliards like any
 // other number from 1,000,000,000 up.
-std::string SpellItalian(std::int32_t n) {
+std::size_t SpellItalianInto(std::int32_t n, char* out) {
     const std::uint32_t a = support::Magnitude(n);
-    if (a < 20) return std::string(ItalianUnits[a]);
-    ItalianText text;
-    ItalianMilliards(a, text);
-    return text.Str();
+    Text text(out);
+    if (a == 0) {
+        text += ItalianUnits[0];
+    } else {
+        support::FromTables<ItalianMilliards>(a, text);
+    }
+    return text.Size();
 }
+
+std::string SpellItalian(std::int32_t n) { return support::Spelled<SpellItalianInto>(n); }
 
 }  // namespace numberwords

@@ -6,26 +6,17 @@
 // "honderd" and "duizend" onto their count with one blank behind each and
 // " miljoen " with a blank on each side, and does not trim, so a result may
 // end with one blank ("eenhonderd ").
-//
-// Speed: a text is built in a fixed buffer and copied into the result once,
-// and the words of a three-digit group are not put together again for every
-// number. The steps below run at compile time for 0..999 and fill a packed
-// table; at run time a part below 1000 is one fixed-size copy from it.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
-#include "group_table.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
 namespace numberwords {
 namespace {
 
-// Over the whole 32-bit range, sign included, no Dutch text is longer than
-// 113 bytes and no Low German text longer than 105, well inside the buffer.
-using WordText = support::GroupAppendText;
+using support::Text;
 
 constexpr std::string_view kLowGermanJoint = "un";
 constexpr std::string_view kLowGermanHundred = "hunnert";
@@ -106,17 +97,10 @@ constexpr std::string_view DutchTens[10] = {
     "negentig",
 };
 
-// Appends the words of n below 1000 from the table that LowGermanCore filled.
-void AppendLowGermanGroup(std::uint32_t n, WordText& out);
-
 // Appends the Low German words of n (nothing for 0). Unsigned, so that the
 // magnitude of every 32-bit value fits; counts of a million from 1000 up
 // (n >= 1,000,000,000) take the thousands rule: "eendusendmilljeon".
-constexpr void LowGermanCore(std::uint32_t n, WordText& out) {
-    if (!std::is_constant_evaluated() && n < 1000) {
-        AppendLowGermanGroup(n, out);
-        return;
-    }
+constexpr void LowGermanCore(std::uint32_t n, Text& out) {
     if (n == 0) return;
     if (n <= 17) {
         out += LowGermanUnits[n];
@@ -149,21 +133,10 @@ constexpr void LowGermanCore(std::uint32_t n, WordText& out) {
     }
 }
 
-constexpr const auto& LowGermanGroups = support::kCoreGroups<LowGermanCore>;
-
-void AppendLowGermanGroup(std::uint32_t n, WordText& out) { LowGermanGroups.AppendTo(out, n); }
-
-// Appends the words of n below 1000 from the table that DutchCore filled.
-void AppendDutchGroup(std::uint32_t n, WordText& out);
-
 // Appends the Dutch words of n (nothing for 0). Counts of a million from 1000
 // up take the thousands rule, so 1,000,000,000 gives "eenduizend  miljoen "
 // (the count's trailing blank stays, as it does for whole hundreds).
-constexpr void DutchCore(std::uint32_t n, WordText& out) {
-    if (!std::is_constant_evaluated() && n < 1000) {
-        AppendDutchGroup(n, out);
-        return;
-    }
+constexpr void DutchCore(std::uint32_t n, Text& out) {
     if (n == 0) return;
     if (n <= 14) {
         out += DutchUnits[n];
@@ -187,7 +160,7 @@ constexpr void DutchCore(std::uint32_t n, WordText& out) {
         // The count is never empty here, so the last byte is the count's own;
         // exactly one blank of it goes: "eenhonderd" + "duizend".
         DutchCore(n / 1000, out);
-        if (out.bytes[out.size - 1] == ' ') --out.size;
+        if (out.Back() == ' ') out.Cut(1);
         out += kDutchThousand;
         DutchCore(n % 1000, out);
     } else {
@@ -203,31 +176,38 @@ constexpr void DutchCore(std::uint32_t n, WordText& out) {
     }
 }
 
-constexpr const auto& DutchGroups = support::kCoreGroups<DutchCore>;
-
-void AppendDutchGroup(std::uint32_t n, WordText& out) { DutchGroups.AppendTo(out, n); }
-
 }  // namespace
 
 // 0 gives "null"; 1 gives "een", which LowGermanCore(1) also gives, so a
 // negative number is "-" and the core words of its magnitude (INT32_MIN
 // included, via the unsigned magnitude).
-std::string SpellLowGerman(std::int32_t n) {
-    if (n == 0) return "null";
-    if (n == 1) return "een";
-    WordText out;
-    if (n < 0) out += support::kMinusSign;
-    LowGermanCore(support::Magnitude(n), out);
-    return std::string(out.Words());
+std::size_t SpellLowGermanInto(std::int32_t n, char* out) {
+    Text text(out);
+    if (n == 0) {
+        text += "null";
+    } else if (n == 1) {
+        text += "een";
+    } else {
+        if (n < 0) text += support::kMinusSign;
+        support::FromTables<LowGermanCore>(support::Magnitude(n), text);
+    }
+    return text.Size();
 }
 
+std::string SpellLowGerman(std::int32_t n) { return support::Spelled<SpellLowGermanInto>(n); }
+
 // 0 gives "nul"; a negative number gives "-" and the words of its magnitude.
-std::string SpellDutch(std::int32_t n) {
-    if (n == 0) return "nul";
-    WordText out;
-    if (n < 0) out += support::kMinusSign;
-    DutchCore(support::Magnitude(n), out);
-    return std::string(out.Words());
+std::size_t SpellDutchInto(std::int32_t n, char* out) {
+    Text text(out);
+    if (n == 0) {
+        text += "nul";
+    } else {
+        if (n < 0) text += support::kMinusSign;
+        support::FromTables<DutchCore>(support::Magnitude(n), text);
+    }
+    return text.Size();
 }
+
+std::string SpellDutch(std::int32_t n) { return support::Spelled<SpellDutchInto>(n); }
 
 }  // namespace numberwords

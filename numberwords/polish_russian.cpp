@@ -10,29 +10,21 @@
 // "NumCyril" (Russian), written here as byte escapes; they are copied as they
 // are, never translated.
 //
-// The groups are written from the millions down into one fixed buffer: the
-// bytes are the same as spelling the units group first and putting each
-// higher group in front, without copying the text once per group.
+// The groups are written from the millions down: the bytes are the same as
+// spelling the units group first and putting each higher group in front.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "numberwords/spell.h"
 #include "spell_support.h"
-#include "text_buffer.h"
 
 namespace numberwords {
 namespace {
 
-// Every word and scale word fits in 16 bytes.
-constexpr std::size_t kWordRoom = 16;
-using Word = support::PaddedWord<kWordRoom>;
-
-constexpr auto MakeWord = support::MakePaddedWord<kWordRoom>;
+using support::Text;
 
 // ---------------------------------------------------------------- Polish ---
 
@@ -86,12 +78,12 @@ constexpr std::string_view PolishHundreds[] = {
     "dziewi\xE6\xE7set",
 };
 
-constexpr Word kPolishThousandOne = MakeWord("tysi\xE3" "c ");
-constexpr Word kPolishThousandFew = MakeWord("tysi\xE3" "ce ");
-constexpr Word kPolishThousandMany = MakeWord("tysi\xE6" "cy ");
-constexpr Word kPolishMillionOne = MakeWord("milion ");
-constexpr Word kPolishMillionFew = MakeWord("miliona ");
-constexpr Word kPolishMillionMany = MakeWord("miliony ");
+constexpr std::string_view kPolishThousandOne = "tysi\xE3" "c ";
+constexpr std::string_view kPolishThousandFew = "tysi\xE3" "ce ";
+constexpr std::string_view kPolishThousandMany = "tysi\xE6" "cy ";
+constexpr std::string_view kPolishMillionOne = "milion ";
+constexpr std::string_view kPolishMillionFew = "miliona ";
+constexpr std::string_view kPolishMillionMany = "miliony ";
 constexpr std::string_view kPolishZero = "zero";
 
 // --------------------------------------------------------------- Russian ---
@@ -150,158 +142,158 @@ constexpr std::string_view RussianHundreds[] = {
 
 // The first two thousand words finish a group text that has been cut short:
 // "odin " loses three bytes and "dwa " two, leaving "od" and "dw".
-constexpr Word kRussianThousandOne = MakeWord("na t\xDF" "c\xE4ya ");
+constexpr std::string_view kRussianThousandOne = "na t\xDF" "c\xE4ya ";
 constexpr std::size_t kRussianThousandOneCut = 3;
-constexpr Word kRussianThousandTwo = MakeWord("e t\xDF" "c\xE4yi ");
+constexpr std::string_view kRussianThousandTwo = "e t\xDF" "c\xE4yi ";
 constexpr std::size_t kRussianThousandTwoCut = 2;
-constexpr Word kRussianThousandMany = MakeWord("t\xDF" "c\xE4y ");
-constexpr Word kRussianThousandFew = MakeWord("t\xDF" "c\xE4yi ");
-constexpr Word kRussianMillionOne = MakeWord("million ");
-constexpr Word kRussianMillionFew = MakeWord("milliona ");
-constexpr Word kRussianMillionMany = MakeWord("millionow ");
+constexpr std::string_view kRussianThousandMany = "t\xDF" "c\xE4y ";
+constexpr std::string_view kRussianThousandFew = "t\xDF" "c\xE4yi ";
+constexpr std::string_view kRussianMillionOne = "million ";
+constexpr std::string_view kRussianMillionFew = "milliona ";
+constexpr std::string_view kRussianMillionMany = "millionow ";
 constexpr std::string_view kRussianZero = "nul\xF3";
 
 // ---------------------------------------------------------------- groups ---
 
-// The longest text is well under 160 bytes: three groups of at most 38 bytes
-// and two scale words of at most 10.
-using Text = support::PaddedText<kWordRoom>;
-
 struct GroupWords {
-    std::array<Word, std::size(PolishUnits)> units;
-    std::array<Word, std::size(PolishTens)> tens;
-    std::array<Word, std::size(PolishHundreds)> hundreds;
+    const std::string_view* units;
+    const std::string_view* tens;
+    const std::string_view* hundreds;
 };
 
-static_assert(std::size(RussianUnits) == std::size(PolishUnits) &&
-              std::size(RussianTens) == std::size(PolishTens) &&
-              std::size(RussianHundreds) == std::size(PolishHundreds));
+constexpr GroupWords kPolishWords{PolishUnits, PolishTens, PolishHundreds};
+constexpr GroupWords kRussianWords{RussianUnits, RussianTens, RussianHundreds};
 
-constexpr GroupWords kPolishWords{support::MakePaddedWords<kWordRoom>(PolishUnits),
-                                  support::MakePaddedWords<kWordRoom>(PolishTens),
-                                  support::MakePaddedWords<kWordRoom>(PolishHundreds)};
-constexpr GroupWords kRussianWords{support::MakePaddedWords<kWordRoom>(RussianUnits),
-                                   support::MakePaddedWords<kWordRoom>(RussianTens),
-                                   support::MakePaddedWords<kWordRoom>(RussianHundreds)};
+// Appends a word and its blank.
+constexpr void AppendWord(std::string_view word, Text& out) {
+    out += word;
+    out += ' ';
+}
 
 // Appends the words of a group value 1..999, each followed by one blank.
-void AppendGroup(const GroupWords& t, std::uint32_t g, Text& out) {
+constexpr void AppendGroup(const GroupWords& t, std::uint32_t g, Text& out) {
     const std::uint32_t h = g / 100;
-    if (h != 0) {
-        out.Append(t.hundreds[h]);
-        out.Blank();
-    }
+    if (h != 0) AppendWord(t.hundreds[h], out);
     const std::uint32_t r = g % 100;
     if (r == 0) return;
     if (r / 10 >= 2) {
-        out.Append(t.tens[r / 10]);
-        out.Blank();
-        if (r % 10 > 0) {
-            out.Append(t.units[r % 10]);
-            out.Blank();
-        }
+        AppendWord(t.tens[r / 10], out);
+        if (r % 10 > 0) AppendWord(t.units[r % 10], out);
     } else {
-        out.Append(t.units[r]);
-        out.Blank();
+        AppendWord(t.units[r], out);
     }
 }
 
-void PolishGroup(std::uint32_t g, Text& out) { AppendGroup(kPolishWords, g, out); }
-
-void RussianGroup(std::uint32_t g, Text& out) { AppendGroup(kRussianWords, g, out); }
-
 // Polish chooses the scale form on the whole group value: only 2, 3 and 4 take
 // the second form, so 22 or 102 thousand take the third.
-const Word& PolishScale(std::uint32_t v, const Word& one, const Word& few, const Word& many) {
+constexpr std::string_view PolishScale(std::uint32_t v, std::string_view one, std::string_view few,
+                                       std::string_view many) {
     if (v == 1) return one;
     if (v >= 2 && v <= 4) return few;
     return many;
 }
 
+// Appends the words of the three lowest groups of n (nothing for 0): each
+// group that is not zero, the millions and thousands with their scale word.
+// A thousands group of 1 is spelled too: 1000 is "jeden" and the singular.
+constexpr void PolishCore(std::uint32_t n, Text& out) {
+    const std::uint32_t m = n / 1'000'000 % 1000;
+    const std::uint32_t t = n / 1000 % 1000;
+    const std::uint32_t u = n % 1000;
+    if (m > 0) {
+        AppendGroup(kPolishWords, m, out);
+        out += PolishScale(m, kPolishMillionOne, kPolishMillionFew, kPolishMillionMany);
+    }
+    if (t > 0) {
+        AppendGroup(kPolishWords, t, out);
+        out += PolishScale(t, kPolishThousandOne, kPolishThousandFew, kPolishThousandMany);
+    }
+    if (u > 0) AppendGroup(kPolishWords, u, out);
+}
+
 // Russian looks at the last digit, except for the "teens" 11..20 (20 included,
 // 10 not), which always take the plural of many.
-bool RussianTeen(std::uint32_t v) {
+constexpr bool RussianTeen(std::uint32_t v) {
     const std::uint32_t c = v % 100;
     return c >= 11 && c <= 20;
 }
 
-void AppendRussianThousands(std::uint32_t a, Text& out) {
+constexpr void AppendRussianThousands(std::uint32_t a, Text& out) {
     const std::uint32_t d = a % 10;
     const bool teen = RussianTeen(a);
-    RussianGroup(a, out);
+    AppendGroup(kRussianWords, a, out);
     if (d == 1 && !teen) {
         // The group ends in "odin ": keep "od" and finish it to "odna".
         out.Cut(kRussianThousandOneCut);
-        out.Append(kRussianThousandOne);
+        out += kRussianThousandOne;
     } else if (d == 2 && !teen) {
         // The group ends in "dwa ": keep "dw" and finish it to "dwe".
         out.Cut(kRussianThousandTwoCut);
-        out.Append(kRussianThousandTwo);
+        out += kRussianThousandTwo;
     } else if (d >= 5 || teen) {
-        out.Append(kRussianThousandMany);
+        out += kRussianThousandMany;
     } else {
-        out.Append(kRussianThousandFew);
+        out += kRussianThousandFew;
     }
 }
 
-void AppendRussianMillions(std::uint32_t b, Text& out) {
+constexpr void AppendRussianMillions(std::uint32_t b, Text& out) {
     const std::uint32_t d = b % 10;
     const bool teen = RussianTeen(b);
-    RussianGroup(b, out);
+    AppendGroup(kRussianWords, b, out);
     if (d == 1 && !teen) {
-        out.Append(kRussianMillionOne);
+        out += kRussianMillionOne;
     } else if (d >= 5 || teen) {
-        out.Append(kRussianMillionMany);
+        out += kRussianMillionMany;
     } else {
-        out.Append(kRussianMillionFew);
+        out += kRussianMillionFew;
     }
 }
 
-// Group values of the three lowest groups. Numbers of 0 and below have no
-// group above 0 (their remainders are 0 or negative), so they get the zero
-// word; from 1,000,000,000 up the billions are dropped without a word, so
-// 1,000,000,000 itself is spelled as zero.
-struct Groups {
-    std::uint32_t millions;
-    std::uint32_t thousands;
-    std::uint32_t units;
-};
+// Appends the words of the three lowest groups of n (nothing for 0).
+constexpr void RussianCore(std::uint32_t n, Text& out) {
+    const std::uint32_t m = n / 1'000'000 % 1000;
+    const std::uint32_t t = n / 1000 % 1000;
+    const std::uint32_t u = n % 1000;
+    if (m > 0) AppendRussianMillions(m, out);
+    if (t > 0) AppendRussianThousands(t, out);
+    if (u > 0) AppendGroup(kRussianWords, u, out);
+}
 
-Groups SplitGroups(std::int32_t n) {
-    if (n <= 0) return {0, 0, 0};
-    const auto u = static_cast<std::uint32_t>(n);
-    return {(u / 1000000) % 1000, (u / 1000) % 1000, u % 1000};
+// The three lowest groups of n. Numbers of 0 and below have no group above 0
+// (their remainders are 0 or negative), so they get the zero word; from
+// 1,000,000,000 up the billions are dropped without a word, so 1,000,000,000
+// itself is spelled as zero.
+constexpr std::uint32_t LowestGroups(std::int32_t n) {
+    return n <= 0 ? 0 : static_cast<std::uint32_t>(n) % 1'000'000'000u;
 }
 
 }  // namespace
 
-std::string SpellPolish(std::int32_t n) {
-    const Groups g = SplitGroups(n);
-    if (g.millions == 0 && g.thousands == 0 && g.units == 0) return std::string(kPolishZero);
-    Text result;
-    if (g.millions > 0) {
-        PolishGroup(g.millions, result);
-        result.Append(PolishScale(g.millions, kPolishMillionOne, kPolishMillionFew,
-                                  kPolishMillionMany));
+std::size_t SpellPolishInto(std::int32_t n, char* out) {
+    Text text(out);
+    const std::uint32_t groups = LowestGroups(n);
+    if (groups == 0) {
+        text += kPolishZero;
+    } else {
+        support::FromTables<PolishCore>(groups, text);
     }
-    if (g.thousands > 0) {
-        // A group of 1 is spelled too: 1000 is "jeden" and the singular word.
-        PolishGroup(g.thousands, result);
-        result.Append(PolishScale(g.thousands, kPolishThousandOne, kPolishThousandFew,
-                                  kPolishThousandMany));
-    }
-    if (g.units > 0) PolishGroup(g.units, result);
-    return result.Str();
+    return text.Size();
 }
 
-std::string SpellRussian(std::int32_t n) {
-    const Groups g = SplitGroups(n);
-    if (g.millions == 0 && g.thousands == 0 && g.units == 0) return std::string(kRussianZero);
-    Text result;
-    if (g.millions > 0) AppendRussianMillions(g.millions, result);
-    if (g.thousands > 0) AppendRussianThousands(g.thousands, result);
-    if (g.units > 0) RussianGroup(g.units, result);
-    return result.Str();
+std::string SpellPolish(std::int32_t n) { return support::Spelled<SpellPolishInto>(n); }
+
+std::size_t SpellRussianInto(std::int32_t n, char* out) {
+    Text text(out);
+    const std::uint32_t groups = LowestGroups(n);
+    if (groups == 0) {
+        text += kRussianZero;
+    } else {
+        support::FromTables<RussianCore>(groups, text);
+    }
+    return text.Size();
 }
+
+std::string SpellRussian(std::int32_t n) { return support::Spelled<SpellRussianInto>(n); }
 
 }  // namespace numberwords

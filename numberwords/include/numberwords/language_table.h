@@ -17,7 +17,8 @@ struct LanguageEntry {
     // "zwanzig-eins" for the constructed systems.
     std::string_view Code;
     std::string_view Caption;   // Windows-1252 text of the radio item
-    SpellProc Spell;
+    SpellProc Spell;            // the words as a new string
+    SpellIntoProc SpellInto;    // the same words into a caller's buffer
     std::string_view FontName;  // face of the words list
     int FontSize;               // points
 };
