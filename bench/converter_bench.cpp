@@ -1,7 +1,9 @@
 // zifferlinge_bench: the converters of the language table, ICU's rule-based
 // spellout on the same numbers, and ListRange, timed with Google Benchmark.
 //
-// Every position of the language table is covered.
+// Every position of the language table is covered, in both forms (SpellX and
+// SpellXInto), each beside its floor: the same bytes, already known, copied
+// into a reused buffer (for Into) or made into a new string (for SpellX).
 #include <benchmark/benchmark.h>
 
 #include <unicode/locid.h>
@@ -12,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -79,6 +82,72 @@ void SpellNumbers(benchmark::State& state, numberwords::SpellProc spell, bool ra
         }
     }
     Finish(state, numbers.size(), bytes);
+}
+
+// The words into one reused buffer, as a listing writes its rows.
+void SpellNumbersInto(benchmark::State& state, numberwords::SpellIntoProc spell, bool random) {
+    const std::vector<std::int32_t>& numbers = NumberSet(random);
+    char out[numberwords::kSpellBufferSize];
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::int32_t n : numbers) {
+            const std::size_t size = spell(n, out);
+            bytes += static_cast<std::int64_t>(size);
+            benchmark::DoNotOptimize(out);
+            benchmark::ClobberMemory();
+        }
+    }
+    Finish(state, numbers.size(), bytes);
+}
+
+// The texts of a number set, worked out beforehand, back to back.
+struct KnownTexts {
+    std::string bytes;
+    std::vector<std::uint32_t> offset;  // text i is bytes[offset[i], offset[i + 1])
+};
+
+KnownTexts KnownTextsOf(numberwords::SpellProc spell, bool random) {
+    KnownTexts known;
+    known.offset.push_back(0);
+    for (const std::int32_t n : NumberSet(random)) {
+        known.bytes += spell(n);
+        known.offset.push_back(static_cast<std::uint32_t>(known.bytes.size()));
+    }
+    return known;
+}
+
+// The floor of SpellXInto: the same bytes, already known, copied into a
+// reused buffer.
+void CopyKnownTexts(benchmark::State& state, numberwords::SpellProc spell, bool random) {
+    const KnownTexts known = KnownTextsOf(spell, random);
+    const std::size_t count = known.offset.size() - 1;
+    char out[numberwords::kSpellBufferSize];
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t size = known.offset[i + 1] - known.offset[i];
+            std::memcpy(out, known.bytes.data() + known.offset[i], size);
+            bytes += static_cast<std::int64_t>(size);
+            benchmark::DoNotOptimize(out);
+            benchmark::ClobberMemory();
+        }
+    }
+    Finish(state, count, bytes);
+}
+
+// The floor of SpellX: a new string of the same bytes, already known.
+void NewStringsOfKnownTexts(benchmark::State& state, numberwords::SpellProc spell, bool random) {
+    const KnownTexts known = KnownTextsOf(spell, random);
+    const std::size_t count = known.offset.size() - 1;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string words(known.bytes.data() + known.offset[i], known.offset[i + 1] - known.offset[i]);
+            bytes += static_cast<std::int64_t>(words.size());
+            benchmark::DoNotOptimize(words.data());
+        }
+    }
+    Finish(state, count, bytes);
 }
 
 // As a C++ user of ICU would spell many numbers: one formatter, built once,
@@ -158,6 +227,10 @@ int main(int argc, char** argv) {
         for (const bool random : {false, true}) {
             const std::string suffix = code + "/" + SetName(random);
             benchmark::RegisterBenchmark(("Spell/" + suffix).c_str(), SpellNumbers, language.Spell, random);
+            benchmark::RegisterBenchmark(("NewString/" + suffix).c_str(), NewStringsOfKnownTexts, language.Spell,
+                                         random);
+            benchmark::RegisterBenchmark(("Into/" + suffix).c_str(), SpellNumbersInto, language.SpellInto, random);
+            benchmark::RegisterBenchmark(("Copy/" + suffix).c_str(), CopyKnownTexts, language.Spell, random);
             if (icu) benchmark::RegisterBenchmark(("ICU/" + suffix).c_str(), IcuSpellNumbers, code, random);
         }
     }

@@ -119,8 +119,15 @@ struct Text {
     constexpr char Back() const { return end[-1]; }
     // Drops the last count bytes; never more than the text holds.
     constexpr void Cut(std::size_t count) { end -= count; }
+    // Byte by byte: the tails asked about are a few bytes long, and a call
+    // to memcmp would cost more than the comparison.
     constexpr bool EndsWith(std::string_view tail) const {
-        return Size() >= tail.size() && Words().substr(Size() - tail.size()) == tail;
+        if (Size() < tail.size()) return false;
+        const char* at = end - tail.size();
+        for (char c : tail) {
+            if (*at++ != c) return false;
+        }
+        return true;
     }
     constexpr std::string_view Words() const { return std::string_view(begin, Size()); }
 };
