@@ -14,7 +14,9 @@ REPETITIONS=${REPETITIONS:-3}
 RESULTS="$BUILD_DIR/bench-results"
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIFFERLINGE_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$BUILD_DIR" --target zifferlinge_bench window_bench zifferlinge-cli
+cmake --build "$BUILD_DIR" --target zifferlinge_bench window_bench zifferlinge-cli zifferlinge_python zifferlinge_js
+# The peers of the JavaScript module, as pinned in bench/js/package-lock.json.
+npm ci --prefix bench/js --no-audit --no-fund --loglevel=error
 mkdir -p "$RESULTS"
 
 # Medians of a few repetitions, run in shuffled order, so that a busy spell
@@ -38,3 +40,12 @@ echo "load after: $(uptime)"
 
 /usr/bin/python3 bench/summary.py "$RESULTS/converters.json" "$RESULTS/window.json" "$RESULTS/memory.json" \
     | tee "$RESULTS/summary.txt"
+
+echo
+echo "The modules, load before: $(uptime)"
+PYTHONPATH="$BUILD_DIR/python" /usr/bin/python3 bench/python_bench.py "$RESULTS/python.json" \
+    | tee "$RESULTS/modules.txt"
+echo
+node bench/js/modules_bench.mjs "$(cd "$BUILD_DIR" && pwd)/js/zifferlinge/index.mjs" "$RESULTS/js.json" \
+    | tee -a "$RESULTS/modules.txt"
+echo "load after: $(uptime)"

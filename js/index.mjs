@@ -23,21 +23,33 @@ function checkString(value, name) {
   return value;
 }
 
+// UTF-16 code units of the module's memory as a string: Node's Buffer does
+// this fastest where it exists, TextDecoder everywhere else.
+function utf16Reader() {
+  if (typeof Buffer === 'function' && typeof Buffer.from === 'function') {
+    return (memory, start, units) => Buffer.from(memory, start, 2 * units).toString('utf16le');
+  }
+  const decoder = new TextDecoder('utf-16le');
+  return (memory, start, units) => decoder.decode(new Uint8Array(memory, start, 2 * units));
+}
+
 function bindings(wasm) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
+  const readUtf16 = utf16Reader();
   const positions = new Map();
 
   // The module's memory may grow during a call, so its view is taken anew.
   const resultBytes = () => {
-    const start = wasm._zl_result();
-    return wasm.HEAPU8.subarray(start, start + wasm._zl_result_size());
+    const start = wasm._zl_bytes();
+    return wasm.HEAPU8.subarray(start, start + wasm._zl_bytes_size());
   };
-  const resultText = () => decoder.decode(resultBytes());
-  const resultLines = () => {
-    const lines = resultText().split('\n');
-    lines.pop();  // every line ends with a line feed
-    return lines;
+  const resultText = () => readUtf16(wasm.HEAPU8.buffer, wasm._zl_text(), wasm._zl_text_size());
+  // Lines that each end with a line feed.
+  const lines = (all) => {
+    const parts = all.split('\n');
+    parts.pop();
+    return parts;
   };
   const writeInput = (bytes) => wasm.HEAPU8.set(bytes, wasm._zl_input(bytes.length));
 
@@ -63,7 +75,7 @@ function bindings(wasm) {
   }
 
   wasm._zl_languages();
-  const table = resultLines().map((line) => {
+  const table = lines(decoder.decode(resultBytes())).map((line) => {
     const [pos, code, caption, font] = line.split('\t');
     return { position: Number(pos), code, caption, font };
   });
@@ -73,13 +85,13 @@ function bindings(wasm) {
 
     spell(n, lang) {
       checkInt32(n, 'number');
-      wasm._zl_spell(n, position(lang), 1);
+      wasm._zl_spell(n, position(lang));
       return resultText();
     },
 
     spellBytes(n, lang) {
       checkInt32(n, 'number');
-      wasm._zl_spell(n, position(lang), 0);
+      wasm._zl_spell_bytes(n, position(lang));
       return resultBytes().slice();
     },
 
@@ -92,7 +104,7 @@ function bindings(wasm) {
       for (let first = from; first <= to; first += RANGE_CHUNK) {
         const count = Math.min(RANGE_CHUNK, to - first + 1);
         wasm._zl_spell_range(first, count, p);
-        const chunk = resultLines();
+        const chunk = lines(resultText());
         if (words === null) {
           words = chunk;
         } else {
@@ -114,14 +126,12 @@ function bindings(wasm) {
 
       const bytes = resultBytes();
       const head = new DataView(bytes.buffer, bytes.byteOffset, 24);
-      const fromSize = head.getUint32(12, true);
-      const toSize = head.getUint32(16, true);
       let at = 24;
-      const text = (size) => decoder.decode(bytes.subarray(at, (at += size)));
-      const correctedFrom = text(fromSize);
-      const correctedTo = text(toSize);
-      const lines = decoder.decode(bytes.subarray(at)).split('\n');
-      lines.pop();
+      const next = (size) => decoder.decode(bytes.subarray(at, (at += size)));
+      const correctedFrom = next(head.getUint32(12, true));
+      const correctedTo = next(head.getUint32(16, true));
+      const numerals = lines(decoder.decode(bytes.subarray(at)));
+      const words = lines(resultText());
       return {
         fromText: correctedFrom,
         fromChanged: head.getUint8(8) !== 0,
@@ -129,10 +139,7 @@ function bindings(wasm) {
         toChanged: head.getUint8(9) !== 0,
         from: head.getInt32(0, true),
         to: head.getInt32(4, true),
-        rows: lines.map((line) => {
-          const tab = line.indexOf('\t');
-          return { numeral: line.slice(0, tab), words: line.slice(tab + 1) };
-        }),
+        rows: numerals.map((numeral, i) => ({ numeral, words: words[i] })),
       };
     },
     // The same listing with its rows decoded only when asked for: for a page

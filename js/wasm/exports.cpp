@@ -1,13 +1,18 @@
 // The functions the JavaScript side calls in the WebAssembly module.
 //
-// Texts cross the boundary through two buffers: the caller writes its input
-// (a language name, bound texts) into the input buffer, and each call leaves
-// its answer in the result buffer, from which the caller copies it before
-// the next call. Numbers and positions travel as plain arguments.
+// Texts cross the boundary through buffers: the caller writes its input (a
+// language name, bound texts) into the input buffer, and each call leaves its
+// answer in the byte buffer, the text buffer or both, from which the caller
+// copies it before the next call. The text buffer holds words as UTF-16,
+// which JavaScript turns into strings fastest. Numbers and positions travel
+// as plain arguments; a position always comes from zl_find_language.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "listing/listing.h"
 #include "numberwords/language_table.h"
@@ -15,15 +20,59 @@
 namespace {
 
 std::string input;
-std::string result;
+std::string bytes;
+// The text buffer: textSize units of text, and room behind them.
+std::vector<char16_t> text;
+std::size_t textSize = 0;
 
-void AppendWords(std::string& out, std::int32_t n, std::size_t position) {
-    numberwords::AppendWordsUtf8(out, numberwords::LanguageTable[position].Spell(n),
-                                 numberwords::LanguageFont(position));
+// Which character each byte of a font stands for (U+FFFD where none), read
+// from the library's display code once.
+using CharTable = std::array<char32_t, 256>;
+
+const CharTable& CharTableOf(numberwords::DisplayFont font) {
+    static const auto tables = [] {
+        std::array<CharTable, numberwords::kAllDisplayFonts.size()> all{};
+        for (const numberwords::DisplayFont f : numberwords::kAllDisplayFonts) {
+            for (unsigned b = 0; b < 256; ++b) {
+                const char32_t c = numberwords::DisplayChar(f, static_cast<unsigned char>(b));
+                all[static_cast<std::size_t>(f)][b] = c != 0 ? c : U'\xFFFD';
+            }
+        }
+        return all;
+    }();
+    return tables[static_cast<std::size_t>(font)];
+}
+
+// Appends the words as UTF-16 and then `end` (0 for nothing). Written
+// through a pointer into room made beforehand: a string's resize per word
+// costs more in WebAssembly than the words themselves.
+void AppendText(std::string_view words, const CharTable& chars, char16_t end) {
+    const std::size_t most = textSize + 2 * words.size() + 1;  // surrogate pairs at worst
+    if (text.size() < most) text.resize(std::max(most, 2 * text.size()));
+    char16_t* out = text.data() + textSize;
+    for (const char byte : words) {
+        const char32_t c = chars[static_cast<unsigned char>(byte)];
+        if (c < 0x10000) {
+            *out++ = static_cast<char16_t>(c);
+        } else {
+            *out++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    if (end != 0) *out++ = end;
+    textSize = static_cast<std::size_t>(out - text.data());
 }
 
 void AppendUint32(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+const numberwords::LanguageEntry& Entry(int position) {
+    return numberwords::LanguageTable[static_cast<std::size_t>(position)];
+}
+
+const CharTable& CharsOf(int position) {
+    return CharTableOf(numberwords::LanguageFont(static_cast<std::size_t>(position)));
 }
 
 }  // namespace
@@ -36,86 +85,86 @@ char* zl_input(std::size_t size) {
     return input.data();
 }
 
-const char* zl_result() { return result.data(); }
-std::size_t zl_result_size() { return result.size(); }
+const char* zl_bytes() { return bytes.data(); }
+std::size_t zl_bytes_size() { return bytes.size(); }
+const char16_t* zl_text() { return text.data(); }
+std::size_t zl_text_size() { return textSize; }
 
-// The position named by the input text (position, caption or code), or -1.
+// The position named by the input (position, caption or code), or -1.
 int zl_find_language() {
     const auto position = numberwords::FindLanguage(input);
     return position ? static_cast<int>(*position) : -1;
 }
 
-// One line per language: position, code, caption (UTF-8) and font face,
-// separated by tabs.
+// Bytes: one line per language, its position, code, caption (UTF-8) and
+// font face separated by tabs.
 void zl_languages() {
-    result.clear();
+    bytes.clear();
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const auto& entry = numberwords::LanguageTable[p];
-        result += std::to_string(p);
-        result += '\t';
-        result += entry.Code;
-        result += '\t';
-        numberwords::AppendWordsUtf8(result, entry.Caption, numberwords::DisplayFont::Verdana);
-        result += '\t';
-        result += entry.FontName;
-        result += '\n';
+        bytes += std::to_string(p);
+        bytes += '\t';
+        bytes += entry.Code;
+        bytes += '\t';
+        numberwords::AppendWordsUtf8(bytes, entry.Caption, numberwords::DisplayFont::Verdana);
+        bytes += '\t';
+        bytes += entry.FontName;
+        bytes += '\n';
     }
 }
 
-// The words of n: UTF-8 when `utf8` is set, else the converter's own bytes.
-void zl_spell(std::int32_t n, int position, int utf8) {
-    const auto p = static_cast<std::size_t>(position);
-    result.clear();
-    if (utf8) {
-        AppendWords(result, n, p);
-    } else {
-        result = numberwords::LanguageTable[p].Spell(n);
-    }
+// Text: the words of n.
+void zl_spell(std::int32_t n, int position) {
+    textSize = 0;
+    AppendText(Entry(position).Spell(n), CharsOf(position), 0);
 }
 
-// The words of first, first + 1, ... (count numbers) in UTF-8, each ended by
-// a line feed, which no word contains: a control byte reads as U+FFFD.
+// Bytes: the words of n as the converter writes them.
+void zl_spell_bytes(std::int32_t n, int position) { bytes = Entry(position).Spell(n); }
+
+// Text: the words of first, first + 1, ... (count numbers), each ended by a
+// line feed, which no word contains: a control byte reads as U+FFFD.
 void zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
-    const auto p = static_cast<std::size_t>(position);
-    result.clear();
+    const numberwords::SpellProc spell = Entry(position).Spell;
+    const CharTable& chars = CharsOf(position);
+    textSize = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
-        AppendWords(result, static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + i), p);
-        result += '\n';
+        AppendText(spell(static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + i)), chars, u'\n');
     }
 }
 
-// The window's listing of the bound texts in the input (the first
-// `fromSize` bytes are the lower bound's text, the rest the upper's).
-// Result: the corrected lower and upper values (two signed 32-bit
-// numbers), the two changed flags (one byte each, two bytes of padding),
-// the byte lengths of the two corrected texts and the row count (32 bits
-// each, little-endian), then the two texts, then "numeral TAB words LF" per row.
+// The window's listing of the bound texts in the input: its first `fromSize`
+// bytes are the lower bound's text, the rest the upper's.
+// Bytes: the corrected lower and upper values (signed), the two changed
+// flags (a byte each, then two bytes of padding), the byte lengths of the two
+// corrected texts and the row count (32 bits each, little-endian), then the
+// two texts (UTF-8), then the numeral of each row ended by a line feed.
+// Text: the words of each row ended by a line feed.
 void zl_list_range(std::size_t fromSize, int position) {
-    const auto p = static_cast<std::size_t>(position);
     const std::string_view all = input;
     const listing::Bounds bounds = listing::CorrectBounds(all.substr(0, fromSize), all.substr(fromSize));
-    std::string rows;
+    const CharTable& chars = CharsOf(position);
+    bytes.assign(24, '\0');
+    bytes += bounds.FromText;
+    bytes += bounds.ToText;
+    textSize = 0;
     std::uint32_t rowCount = 0;
-    const numberwords::DisplayFont font = numberwords::LanguageFont(p);
-    listing::ForEachRow(bounds, p, [&](std::string_view numeral, const std::string& words) {
-        rows += numeral;
-        rows += '\t';
-        numberwords::AppendWordsUtf8(rows, words, font);
-        rows += '\n';
+    listing::ForEachRow(bounds, static_cast<std::size_t>(position), [&](std::string_view numeral, std::string_view words) {
+        bytes += numeral;
+        bytes += '\n';
+        AppendText(words, chars, u'\n');
         ++rowCount;
     });
-    result.clear();
-    AppendUint32(result, static_cast<std::uint32_t>(bounds.From));
-    AppendUint32(result, static_cast<std::uint32_t>(bounds.To));
-    result += static_cast<char>(bounds.FromChanged);
-    result += static_cast<char>(bounds.ToChanged);
-    result += std::string(2, '\0');
-    AppendUint32(result, static_cast<std::uint32_t>(bounds.FromText.size()));
-    AppendUint32(result, static_cast<std::uint32_t>(bounds.ToText.size()));
-    AppendUint32(result, rowCount);
-    result += bounds.FromText;
-    result += bounds.ToText;
-    result += rows;
+    std::string head;
+    AppendUint32(head, static_cast<std::uint32_t>(bounds.From));
+    AppendUint32(head, static_cast<std::uint32_t>(bounds.To));
+    head += static_cast<char>(bounds.FromChanged);
+    head += static_cast<char>(bounds.ToChanged);
+    head += std::string(2, '\0');
+    AppendUint32(head, static_cast<std::uint32_t>(bounds.FromText.size()));
+    AppendUint32(head, static_cast<std::uint32_t>(bounds.ToText.size()));
+    AppendUint32(head, rowCount);
+    bytes.replace(0, head.size(), head);
 }
 
 }  // extern "C"

@@ -1,0 +1,70 @@
+// The JavaScript module's batch call against n2words, in Node: the words of
+// the same 25,000 numbers in every language that both have, for a range of
+// small and one of nine-digit numbers. Each figure is the median of a few runs.
+//   node bench/js/modules_bench.mjs MODULE [RESULTS.json]
+// MODULE is the built index.mjs; n2words comes from bench/js/node_modules.
+import { writeFileSync } from 'node:fs';
+import { performance } from 'node:perf_hooks';
+
+const [modulePath, resultsPath] = process.argv.slice(2);
+const { load } = await import(modulePath);
+const z = await load();
+
+// Our code -> n2words' module.
+const PEERS = {
+  de: 'de-DE', da: 'da-DK', en: 'en-GB', fr: 'fr-FR', el: 'el-GR', it: 'it-IT', ja: 'ja-JP', nl: 'nl-NL',
+  pl: 'pl-PL', ru: 'ru-RU', sv: 'sv-SE', es: 'es-ES', cs: 'cs-CZ', tr: 'tr-TR', hu: 'hu-HU',
+};
+const RANGES = { '1..25,000': 1, '123,456,789..123,481,788': 123456789 };
+const COUNT = 25000;
+const REPETITIONS = 7;
+const TARGET = 3;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[sorted.length >> 1];
+}
+
+// Median milliseconds of one run of `work`, after a run to warm up.
+function time(work) {
+  work();
+  const runs = [];
+  for (let i = 0; i < REPETITIONS; i++) {
+    const start = performance.now();
+    work();
+    runs.push(performance.now() - start);
+  }
+  return median(runs);
+}
+
+const peers = {};
+for (const [code, peer] of Object.entries(PEERS)) peers[code] = (await import(`n2words/${peer}`)).toCardinal;
+
+let sink = 0;  // keeps the words in use
+const results = { node: process.version, count: COUNT, target: TARGET, ranges: {} };
+for (const [name, from] of Object.entries(RANGES)) {
+  const to = from + COUNT - 1;
+  const rows = [];
+  for (const [code, peer] of Object.entries(PEERS)) {
+    const toCardinal = peers[code];
+    const theirs = time(() => {
+      for (let n = from; n <= to; n++) sink += toCardinal(n).length;
+    });
+    const ours = time(() => {
+      for (const words of z.spellRange(from, to, code)) sink += words.length;
+    });
+    rows.push({ code, peer, n2wordsMs: theirs, spellRangeMs: ours, ratio: theirs / ours });
+  }
+  results.ranges[name] = rows;
+
+  console.log(`\nJavaScript (Node ${process.version}), numbers ${name}: spellRange() against n2words' ` +
+              `toCardinal() for ${COUNT.toLocaleString('en')} numbers (target >= ${TARGET}x)`);
+  console.log('lang  n2words          ms  spellRange ms   faster');
+  for (const r of rows) {
+    console.log(`${r.code.padEnd(5)} ${r.peer.padEnd(6)} ${r.n2wordsMs.toFixed(2).padStart(12)} ` +
+                `${r.spellRangeMs.toFixed(2).padStart(14)} ${r.ratio.toFixed(1).padStart(7)}x ` +
+                `${r.ratio >= TARGET ? 'ok' : 'BELOW TARGET'}`);
+  }
+}
+if (resultsPath) writeFileSync(resultsPath, JSON.stringify(results, null, 2));
+if (sink < 0) console.log(sink);
