@@ -80,6 +80,7 @@ case "$command" in
         ;;
     bench)
         install_missing_packages "${BENCH_PACKAGES[@]}" "${BENCH_COMMANDS[@]}"
+        install_web_tools
         exec bench/run.sh
         ;;
     web)
