@@ -7,6 +7,8 @@
 #   ./build.sh bench   install what is missing, build, run the benchmarks
 #   ./build.sh web [--no-serve]  build the web page into build/web/ and serve
 #                      it on 127.0.0.1 (or only build it)
+#   ./build.sh package install what is missing, build the Debian packages
+#                      (build-pkg/*.deb) with Debian's compiler flags
 # Programs land in build/bin/.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,7 +17,8 @@ BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
           qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core xvfb xauth
           libespeak-ng-dev espeak-ng-data espeak-ng libpcaudio-dev poppler-utils
-          python3-dev pybind11-dev python3-pybind11 python3-pytest emscripten chromium)
+          python3-dev pybind11-dev python3-pybind11 python3-pytest emscripten chromium
+          help2man librsvg2-bin dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db)
 # Only the benchmarks need these: the peers that the modules are measured
 # against, and npm for the JavaScript ones (bench/js). npm comes with a
 # Node.js from elsewhere, so its package is only wanted without the command.

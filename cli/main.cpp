@@ -30,36 +30,79 @@ constexpr int kExitUsage = 2;
 // length; a longer line is reported and skipped without being kept.
 constexpr std::size_t kMaxNumberLine = std::size_t{4} << 20;
 
-// LAST_POSITION stands for the highest position of the language table.
-constexpr std::string_view kUsageText =
-    "usage: zifferlinge-cli languages\n"
-    "       zifferlinge-cli spell [--bytes] [--format F] LANGUAGE [N ...]\n"
-    "       zifferlinge-cli spell [--bytes] [--format F] LANGUAGE --from A --to B\n"
-    "       zifferlinge-cli list [--bytes] [--format F] LANGUAGE FROM TO\n"
-    "       zifferlinge-cli say LANGUAGE N [-o FILE.wav]\n"
-    "       zifferlinge-cli --help | --version\n"
-    "\n"
-    "LANGUAGE is a position 0..LAST_POSITION, a caption (\"Deutsch\", \"Russisch\") or a code\n"
-    "(de, ru, ja-Latn, ...); see 'zifferlinge-cli languages'.\n"
-    "spell: each N is a signed 32-bit decimal integer; with no N the numbers are\n"
-    "  read from standard input, one per line. Output: N, a tab, the words.\n"
-    "  --from A --to B spells A..B; A above B is an error.\n"
-    "list:  FROM and TO are bound texts as typed into the window (\" 12\", \"$10\");\n"
-    "  they are corrected and the range is cut to 25000 rows as the window does.\n"
-    "--bytes writes the words as their raw single-byte text instead of UTF-8\n"
-    "  (text and tsv only).\n"
-    "--format: text (N, a tab, the words), tsv (with a header line), csv\n"
-    "  (RFC 4180), json (one array of {\"number\": N, \"words\": \"...\"}) or jsonl\n"
-    "  (one such object per line).\n"
-    "say: speaks N's words with the language's voice, or writes them to a WAV file.\n"
-    "Arguments beginning with '-' that are not options are values (\"-5\");\n"
-    "'--' ends the options.\n";
+// The manual page and the shell completion are made from this text, so it
+// keeps their shapes: one "   or: zifferlinge-cli COMMAND ..." line per form
+// of a command (options in brackets, LANGUAGE where a language goes), the
+// options as "  --name  text" lines, examples as "  $ command" lines.
+constexpr std::string_view kSynopsis =
+    "usage: zifferlinge-cli languages [--codes]\n"
+    "   or: zifferlinge-cli spell [--bytes] [--format F] LANGUAGE [N ...]\n"
+    "   or: zifferlinge-cli spell [--bytes] [--format F] LANGUAGE --from A --to B\n"
+    "   or: zifferlinge-cli list [--bytes] [--format F] LANGUAGE FROM TO\n"
+    "   or: zifferlinge-cli say LANGUAGE N [-o FILE.wav]\n"
+    "   or: zifferlinge-cli --help | --version\n";
 
-const std::string& Usage() {
+
+// LAST_POSITION stands for the highest position of the language table,
+// FORMAT_NAMES for the names --format takes.
+constexpr std::string_view kDetails =
+    "Writes whole numbers as their number words in many languages.\n"
+    "LANGUAGE is a position 0..LAST_POSITION, a caption (\"Deutsch\", \"Russisch\") or a code\n"
+    "(de, ru, ja-Latn, ...); see 'zifferlinge-cli languages'. Each N, A and B is a\n"
+    "signed 32-bit decimal integer.\n"
+    "\n"
+    "Commands:\n"
+    "  languages  the languages: position, caption, code, display font and size\n"
+    "  spell      each N, or each line of standard input, or every number from A\n"
+    "             to B (A above B is an error), as a row: the number and its\n"
+    "             words\n"
+    "  list       the range FROM..TO as the window lists it; FROM and TO are\n"
+    "             bound texts as typed into the window (\" 12\", \"$10\"), corrected\n"
+    "             and cut to 25000 rows as the window does, with a message on\n"
+    "             standard error for each bound that was changed\n"
+    "  say        speaks N's words with the language's voice, or writes them to\n"
+    "             a WAV file\n"
+    "\n"
+    "Options:\n"
+    "  --bytes      write the words as their raw single-byte text instead of\n"
+    "               UTF-8 (text and tsv only)\n"
+    "  --format F   the rows as F, one of FORMAT_NAMES: text (N, a tab, the\n"
+    "               words; the default), tsv (with a header line), csv (RFC\n"
+    "               4180), json (one array of {\"number\": N, \"words\": \"...\"})\n"
+    "               or jsonl (one such object per line)\n"
+    "  --from A     (spell) the first number of a range\n"
+    "  --to B       (spell) the last number of a range\n"
+    "  --codes      (languages) only the language codes, one per line\n"
+    "  -o FILE.wav, --output FILE.wav\n"
+    "               (say) write the speech to FILE.wav instead of playing it\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "  --           end the options; later arguments are values even if they\n"
+    "               begin with '-' (arguments such as \"-5\" that are no option\n"
+    "               are values anyway)\n"
+    "\n"
+    "Exit status:\n"
+    "  0  success\n"
+    "  1  an invalid number was reported and skipped, the output or input\n"
+    "     failed, or no voice or sound output was at hand\n"
+    "  2  a usage error: unknown command, option or language, or a missing or\n"
+    "     extra argument\n"
+    "\n"
+    "Examples:\n"
+    "  $ zifferlinge-cli spell de 1 21 101\n"
+    "  $ seq 1 1000000 | zifferlinge-cli spell ru\n"
+    "  $ zifferlinge-cli spell en --format json --from 1 --to 100\n"
+    "  $ zifferlinge-cli list fr '$10' 200000\n"
+    "  $ zifferlinge-cli say de 21 -o einundzwanzig.wav\n";
+
+const std::string& Details() {
     static const std::string usage = [] {
-        std::string text(kUsageText);
-        const std::string_view mark = "LAST_POSITION";
-        text.replace(text.find(mark), mark.size(), std::to_string(numberwords::LanguageTable.size() - 1));
+        std::string text(kDetails);
+        const auto put = [&text](std::string_view mark, std::string_view value) {
+            text.replace(text.find(mark), mark.size(), value);
+        };
+        put("LAST_POSITION", std::to_string(numberwords::LanguageTable.size() - 1));
+        put("FORMAT_NAMES", cli::kFormatNames);
         return text;
     }();
     return usage;
@@ -81,7 +124,8 @@ void Error(const std::string& message) {
 
 int UsageError(const std::string& message) {
     Error(message);
-    std::fputs(Usage().c_str(), stderr);
+    std::fputs(kSynopsis.data(), stderr);
+    std::fputs("Try 'zifferlinge-cli --help' for more.\n", stderr);
     return kExitUsage;
 }
 
@@ -170,7 +214,8 @@ std::string BadLine(const cli::LineReader::Line& line) {
 }
 
 int RunHelp(const Args&) {
-    Out().Append(Usage());
+    Out().Append(kSynopsis);
+    Out().Append(Details());
     return kExitOk;
 }
 
@@ -179,8 +224,18 @@ int RunVersion(const Args&) {
     return kExitOk;
 }
 
+// One code per line: what the shell completion offers for LANGUAGE.
+int RunLanguageCodes() {
+    for (const auto& entry : numberwords::LanguageTable) {
+        Out().Append(entry.Code);
+        Out().Append('\n');
+    }
+    return kExitOk;
+}
+
 int RunLanguages(const Args& args) {
-    if (!args.empty()) return UsageError("languages takes no arguments");
+    if (args.size() == 1 && std::string_view(args[0]) == "--codes") return RunLanguageCodes();
+    if (!args.empty()) return UsageError("languages takes no arguments but --codes");
     Out().Append("pos  caption           code          font      size\n");
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const auto& entry = numberwords::LanguageTable[p];

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,6 +160,25 @@ TEST(Cli, HelpVersionAndLanguages) {
     EXPECT_NE(r.out.find("D\xC3\xA4nisch"), std::string::npos);
     EXPECT_NE(r.out.find("\"Zwanzig-Eins\""), std::string::npos);
     EXPECT_NE(r.out.find("NumJapan     9"), std::string::npos) << r.out;
+}
+
+// The shell completion offers these codes: each one names a language of its own.
+TEST(Cli, LanguageCodesOnePerLine) {
+    const auto r = RunCli({"languages", "--codes"});
+    EXPECT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    std::vector<std::string> spelled;
+    std::set<std::string> codes;
+    for (std::string code; std::getline(lines, code);) {
+        const auto spell = RunCli({"spell", code, "7"});
+        EXPECT_EQ(spell.status, 0) << code;
+        spelled.push_back(spell.out);
+        codes.insert(code);
+    }
+    EXPECT_EQ(codes.size(), spelled.size());
+    EXPECT_EQ(spelled.size() + 1, Lines(RunCli({"languages"}).out));
+    EXPECT_EQ(spelled.front(), "7\tsieben\n");
+    EXPECT_EQ(RunCli({"languages", "--codes", "x"}).status, 2);
 }
 
 TEST(Cli, ValuesMayBeginWithAMinus) {

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds the Debian packages and checks them as a user's machine sees them:
+# lintian, the desktop entry and metainfo validators; then installs them with
+# apt, uses each one (the tool, a program built against the library through
+# pkg-config and through CMake, the manual pages, the completion, the window
+# offscreen), removes them again and checks that no file of theirs is left.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+apt_get() { "${as_root[@]}" flock /tmp/apt.lock env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@"; }
+step() { echo "== $*"; }
+
+./build.sh package
+debs=(build-pkg/*.deb)
+packages=()
+for deb in "${debs[@]}"; do packages+=("$(dpkg-deb -f "$deb" Package)"); done
+version=$(dpkg-deb -f "${debs[0]}" Version)
+
+step "lintian (errors fail; warnings are listed)"
+lintian --fail-on error "${debs[@]}"
+
+step "the command-line tool needs no Qt"
+cli_deb=$(ls build-pkg/zifferlinge-cli_*.deb)
+if dpkg-deb -f "$cli_deb" Depends | grep -qi qt; then
+    echo "zifferlinge-cli depends on Qt: $(dpkg-deb -f "$cli_deb" Depends)" >&2
+    exit 1
+fi
+
+step "install: ${packages[*]}"
+listed=$(mktemp)
+work=$(mktemp -d)
+installed=0
+# A failing check must not leave the packages on the machine.
+cleanup() {
+    [ "$installed" -eq 0 ] || apt_get purge "${packages[@]}" >/dev/null
+    rm -rf "$listed" "$work"
+}
+trap cleanup EXIT
+installed=1
+apt_get install ./build-pkg/*.deb >/dev/null
+for p in "${packages[@]}"; do dpkg -L "$p"; done | sort -u >"$listed"
+
+step "desktop entry and metainfo, as installed"
+desktop-file-validate "$(grep '^/usr/share/applications/.*\.desktop$' "$listed")"
+appstreamcli validate --no-net "$(grep '^/usr/share/metainfo/.*\.xml$' "$listed")"
+
+step "the installed tool"
+[ "$(zifferlinge-cli spell de 21)" = "$(printf '21\teinundzwanzig')" ]
+[ "$(zifferlinge-cli --version)" = "zifferlinge-cli $version" ]
+[ "$(zifferlinge --version)" = "zifferlinge $version" ]
+if ldd /usr/bin/zifferlinge-cli | grep -i qt; then exit 1; fi
+packaging/completion_test.sh /usr/bin /usr/share/bash-completion/completions/zifferlinge-cli
+
+step "manual pages"
+man -w zifferlinge zifferlinge-cli
+
+step "a program against the installed library: pkg-config, then CMake"
+# shellcheck disable=SC2046
+g++ -std=c++20 tests/consumer/main.cpp $(pkg-config --cflags --libs zifferlinge) -o "$work/pkg-config-consumer"
+cmake -S tests/consumer -B "$work/cmake-consumer" -G Ninja >/dev/null
+cmake --build "$work/cmake-consumer" >/dev/null
+for consumer in "$work/pkg-config-consumer" "$work/cmake-consumer/consumer"; do
+    [ "$("$consumer")" = "drei$(printf '\xc3\x9f')ig" ]
+    ldd "$consumer" | grep -Eq "libnumberwords.so.0 => (/usr)?/lib/"
+done
+
+step "the installed window, offscreen, closed by SIGTERM"
+QT_QPA_PLATFORM=offscreen zifferlinge &
+window=$!
+sleep 2
+kill -0 "$window"
+kill -TERM "$window"
+wait "$window"
+
+step "remove: nothing of theirs is left"
+apt_get purge "${packages[@]}" >/dev/null
+installed=0
+left=0
+while read -r path; do
+    [ -e "$path" ] || [ -L "$path" ] || continue
+    # A folder may stay when another package owns it too.
+    if [ -d "$path" ] && [ ! -L "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
+    echo "left behind: $path" >&2
+    left=1
+done <"$listed"
+exit "$left"
