@@ -95,8 +95,25 @@ case "$command" in
         echo "Serving the page at http://127.0.0.1:$port/ (Ctrl+C stops)"
         exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$BUILD_DIR/web"
         ;;
+    package)
+        install_missing_packages
+        # Debian's flags (hardening, no debug information: the packages are
+        # stripped), the install prefix /usr and Debian's place for Python
+        # packages; no tests, benchmarks or JavaScript module (not packaged).
+        export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
+        cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+            -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+            -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+            -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+            -DZIFFERLINGE_PYTHON_INSTALL_DIR=lib/python3/dist-packages \
+            -DZIFFERLINGE_BUILD_TESTS=OFF -DZIFFERLINGE_BUILD_BENCHMARKS=OFF -DZIFFERLINGE_JS=OFF
+        cmake --build build-pkg
+        rm -f build-pkg/*.deb
+        (cd build-pkg && cpack)
+        ls -l build-pkg/*.deb
+        ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench|web [--no-serve]" >&2
+        echo "usage: $0 run|test|sanitize|bench|web [--no-serve]|package" >&2
         exit 2
         ;;
 esac

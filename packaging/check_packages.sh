@@ -2,8 +2,8 @@
 # Builds the Debian packages and checks them as a user's machine sees them:
 # lintian, the desktop entry and metainfo validators; then installs them with
 # apt, uses each one (the tool, a program built against the library through
-# pkg-config and through CMake, the manual pages, the completion, the window
-# offscreen), removes them again and checks that no file of theirs is left.
+# pkg-config and through CMake, the manual pages, the completion, the Python
+# module, the window offscreen), removes them again and checks that no file of theirs is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,6 +52,11 @@ step "the installed tool"
 [ "$(zifferlinge --version)" = "zifferlinge $version" ]
 if ldd /usr/bin/zifferlinge-cli | grep -i qt; then exit 1; fi
 packaging/completion_test.sh /usr/bin /usr/share/bash-completion/completions/zifferlinge-cli
+
+if [ -e build-pkg/python3-zifferlinge_*.deb ]; then
+    step "the installed Python module"
+    /usr/bin/python3 -c 'import zifferlinge; assert zifferlinge.spell(21, "de") == "einundzwanzig"'
+fi
 
 step "manual pages"
 man -w zifferlinge zifferlinge-cli

@@ -15,6 +15,9 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL lib dev cli window)
+if(ZIFFERLINGE_PYTHON)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZIFFERLINGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZIFFERLINGE_HOMEPAGE})
@@ -60,7 +63,17 @@ French, Greek, Italian, Japanese, Latin, Dutch, Low German, Polish, Russian,
 Swedish, Sorbian, Spanish, Czech, Turkish and Hungarian.")
 # Qt loads its platform plugins at run time, out of sight of dpkg-shlibdeps.
 set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The face that stands in for Verdana in the window.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+# The face that stands in for Verdana in the window, and Qt's German texts.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION "whole numbers as number words in many languages (Python 3)
+The Python module zifferlinge spells whole numbers of the signed 32-bit range
+as their number words in many language variants, as str in UTF-8 or as the
+single-byte text, and lists ranges as the window does.")
+# The module is built for one Python version; dpkg-shlibdeps sees the C++
+# libraries it needs, not the interpreter.
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+  "python3 (>= ${Python_VERSION_MAJOR}.${Python_VERSION_MINOR}), python3 (<< ${Python_VERSION_MAJOR}.${ZIFFERLINGE_PYTHON_NEXT_MINOR})")
 
 include(CPack)
