@@ -144,9 +144,9 @@ void ReadPositionChars() {
 // with a Python error set. Python narrows the characters to the smallest
 // kind that holds them.
 PyObject* NewWordsText(std::string_view words, const CharTable& chars) {
-    constexpr std::size_t kShort = 512;
+    constexpr std::size_t kShort = numberwords::kMaxWordsLength;
     Py_UCS2 onStack[kShort];
-    std::vector<Py_UCS2> onHeap;
+    std::vector<Py_UCS2> onHeap;  // for the longer captions and bound texts of callers to come
     Py_UCS2* units = onStack;
     if (words.size() > kShort) {
         onHeap.resize(words.size());
@@ -165,29 +165,35 @@ py::str WordsText(std::string_view words, numberwords::DisplayFont font) {
 py::str Spell(py::handle n, py::handle lang) {
     const std::int32_t value = Int32(n, "n");
     const std::size_t p = Position(lang);
-    PyObject* text = NewWordsText(numberwords::LanguageTable[p].Spell(value), *positionChars[p]);
+    char words[numberwords::kSpellBufferSize];
+    const std::size_t size = numberwords::LanguageTable[p].SpellInto(value, words);
+    PyObject* text = NewWordsText({words, size}, *positionChars[p]);
     if (text == nullptr) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(text);
 }
 
 py::bytes SpellBytes(py::handle n, py::handle lang) {
     const std::int32_t value = Int32(n, "n");
-    return py::bytes(numberwords::LanguageTable[Position(lang)].Spell(value));
+    char words[numberwords::kSpellBufferSize];
+    const std::size_t size = numberwords::LanguageTable[Position(lang)].SpellInto(value, words);
+    return py::bytes(words, size);
 }
 
 py::list SpellRange(py::handle start, py::handle stop, py::handle lang) {
     const std::int64_t first = IntIn(start, "start", kInt32Min, kInt32Max);
     const std::int64_t end = IntIn(stop, "stop", kInt32Min, kInt32Max + 1);
     const std::size_t p = Position(lang);
-    const numberwords::SpellProc spell = numberwords::LanguageTable[p].Spell;
+    const numberwords::SpellIntoProc spell = numberwords::LanguageTable[p].SpellInto;
     const CharTable& chars = *positionChars[p];
-    py::list words(end > first ? static_cast<std::size_t>(end - first) : 0);
+    py::list all(end > first ? static_cast<std::size_t>(end - first) : 0);
+    char words[numberwords::kSpellBufferSize];
     for (std::int64_t n = first; n < end; ++n) {
-        PyObject* text = NewWordsText(spell(static_cast<std::int32_t>(n)), chars);
+        const std::size_t size = spell(static_cast<std::int32_t>(n), words);
+        PyObject* text = NewWordsText({words, size}, chars);
         if (text == nullptr) throw py::error_already_set();
-        PyList_SET_ITEM(words.ptr(), n - first, text);
+        PyList_SET_ITEM(all.ptr(), n - first, text);
     }
-    return words;
+    return all;
 }
 
 py::list Languages() {

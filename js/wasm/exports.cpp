@@ -115,21 +115,28 @@ void zl_languages() {
 
 // Text: the words of n.
 void zl_spell(std::int32_t n, int position) {
+    char words[numberwords::kSpellBufferSize];
+    const std::size_t size = Entry(position).SpellInto(n, words);
     textSize = 0;
-    AppendText(Entry(position).Spell(n), CharsOf(position), 0);
+    AppendText({words, size}, CharsOf(position), 0);
 }
 
 // Bytes: the words of n as the converter writes them.
-void zl_spell_bytes(std::int32_t n, int position) { bytes = Entry(position).Spell(n); }
+void zl_spell_bytes(std::int32_t n, int position) {
+    char words[numberwords::kSpellBufferSize];
+    bytes.assign(words, Entry(position).SpellInto(n, words));
+}
 
 // Text: the words of first, first + 1, ... (count numbers), each ended by a
 // line feed, which no word contains: a control byte reads as U+FFFD.
 void zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
-    const numberwords::SpellProc spell = Entry(position).Spell;
+    const numberwords::SpellIntoProc spell = Entry(position).SpellInto;
     const CharTable& chars = CharsOf(position);
+    char words[numberwords::kSpellBufferSize];
     textSize = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
-        AppendText(spell(static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + i)), chars, u'\n');
+        const std::size_t size = spell(static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + i), words);
+        AppendText({words, size}, chars, u'\n');
     }
 }
 
