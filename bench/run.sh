@@ -14,7 +14,7 @@ REPETITIONS=${REPETITIONS:-3}
 RESULTS="$BUILD_DIR/bench-results"
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIFFERLINGE_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$BUILD_DIR" --target zifferlinge_bench window_bench zifferlinge-cli zifferlinge_python zifferlinge_js
+cmake --build "$BUILD_DIR" --target zifferlinge_bench window_bench export_bench zifferlinge-cli zifferlinge_python zifferlinge_js
 # The peers of the JavaScript module, as pinned in bench/js/package-lock.json.
 npm ci --prefix bench/js --no-audit --no-fund --loglevel=error
 mkdir -p "$RESULTS"
@@ -29,6 +29,7 @@ quiet_qt() { "$@" 2> >(grep -v '^QStandardPaths: XDG_RUNTIME_DIR' >&2); }
 echo "load before: $(uptime)"
 "$BUILD_DIR/bin/zifferlinge_bench" "${common[@]}" --benchmark_out="$RESULTS/converters.json"
 quiet_qt "$BUILD_DIR/bin/window_bench" "${common[@]}" --benchmark_out="$RESULTS/window.json"
+quiet_qt "$BUILD_DIR/bin/export_bench" "${common[@]}" --benchmark_out="$RESULTS/export.json"
 echo
 echo "Resident memory of the window, 1 row listed against 25,000 rows:"
 quiet_qt "$BUILD_DIR/bin/window_bench" --memory --memory_out="$RESULTS/memory.json"

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -95,7 +96,10 @@ ListingActions::ListingActions(QWidget* window, toolkit::ListBox* numerals, tool
     });
 }
 
-ListingActions::~ListingActions() = default;
+ListingActions::~ListingActions() {
+    cancelPrint_ = true;
+    if (printThread_.joinable()) printThread_.join();
+}
 
 ListedRows ListingActions::Rows() const { return ListedRows{numerals_, words_, listedPosition_()}; }
 
@@ -116,7 +120,7 @@ void ListingActions::UpdateItems(const toolkit::ListBox* list) {
     CopyAction->setEnabled(hasSelection);
     CopyAllAction->setEnabled(hasRows);
     SaveAction->setEnabled(hasRows);
-    PrintAction->setEnabled(hasRows);
+    PrintAction->setEnabled(hasRows && !Printing());
     const speech::Voice& voice = speech::VoiceFor(Rows().Position);
     SpeakAction->setEnabled(hasSelection && !voice.Name.empty());
     if (voice.Name.empty()) {
@@ -141,7 +145,10 @@ std::optional<ListingActions::SaveTarget> ListingActions::AskForSaveTarget() {
     dialog.setDefaultSuffix(kSaveFilters[0].Suffix);
     // The name's ending follows the chosen filter.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
-        dialog.setDefaultSuffix(kSaveFilters[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(filter)))].Suffix);
+        const char* suffix = kSaveFilters[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(filter)))].Suffix;
+        dialog.setDefaultSuffix(suffix);
+        const QStringList typed = dialog.selectedFiles();
+        if (!typed.isEmpty()) dialog.selectFile(QFileInfo(typed.front()).completeBaseName() + '.' + suffix);
     });
     dialog.setDirectory(QDir::home());
     dialog.selectFile(BaseName(Rows()) + ".txt");
@@ -167,25 +174,34 @@ bool ListingActions::SaveTo(const QString& path, exporting::Format format) {
 }
 
 void ListingActions::Print() {
-    if (Rows().Count() == 0) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(BaseName(Rows()));
+    if (Rows().Count() == 0 || Printing()) return;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(BaseName(Rows()));
+    printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     // Without a printer the dialog offers printing to a PDF file, proposed here.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QDir::home().filePath(BaseName(Rows()) + ".pdf"));
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QDir::home().filePath(BaseName(Rows()) + ".pdf"));
     }
-    QPrintDialog dialog(&printer, window_);
+    QPrintDialog dialog(printer.get(), window_);
     dialog.setWindowTitle("Drucken");
-    if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+    if (dialog.exec() == QDialog::Accepted) PrintInBackground(std::move(printer));
 }
 
-bool ListingActions::PrintTo(QPrinter& printer) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintListing(Rows(), printer);
-    QApplication::restoreOverrideCursor();
-    if (!printed) Report(QMessageBox::Critical, "Der Drucker konnte nicht gestartet werden.");
-    return printed;
+void ListingActions::PrintInBackground(std::unique_ptr<QPrinter> printer) {
+    if (Printing()) return;
+    cancelPrint_ = false;
+    // Painting onto a printer needs no widget: only taking the rows from
+    // the lists happens here.
+    printThread_ = std::thread([this, listing = ListingForPrint(Rows()), printer = std::move(printer)] {
+        const bool printed = PrintListing(listing, *printer, &cancelPrint_);
+        QMetaObject::invokeMethod(this, [this, printed] { PrintFinished(printed); }, Qt::QueuedConnection);
+    });
+}
+
+void ListingActions::PrintFinished(bool printed) {
+    printThread_.join();
+    if (!printed && !cancelPrint_) Report(QMessageBox::Critical, "Die Liste konnte nicht gedruckt werden.");
 }
 
 void ListingActions::SetAudioOutput(speech::Speaker::OutputFactory factory) {

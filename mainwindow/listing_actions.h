@@ -7,9 +7,11 @@
 #include <QObject>
 
 #include <cstddef>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "listed_rows.h"
 #include "row_formats.h"
@@ -47,7 +49,10 @@ public:
     // Writes the rows; on failure shows the error box and returns false.
     bool SaveTo(const QString& path, exporting::Format format);
     void Print();
-    bool PrintTo(QPrinter& printer);
+    // Prints on a thread of its own, so that the window stays responsive;
+    // the error box reports a failure. The rows are taken at once.
+    void PrintInBackground(std::unique_ptr<QPrinter> printer);
+    bool Printing() const { return printThread_.joinable(); }
     // Speaks the selected row in the background; a second call stops the first.
     void Speak();
 
@@ -66,6 +71,7 @@ private:
     int SelectedRow() const;
     std::optional<SaveTarget> AskForSaveTarget();
     void Report(QMessageBox::Icon icon, const QString& text);
+    void PrintFinished(bool printed);
 
     QWidget* window_;
     toolkit::ListBox* numerals_;
@@ -74,4 +80,6 @@ private:
     toolkit::ListBox* menuList_;  // the list whose menu was opened last
     QMenu* menu_;
     std::unique_ptr<speech::Speaker> speaker_;
+    std::thread printThread_;
+    std::atomic<bool> cancelPrint_ = false;
 };

@@ -24,6 +24,7 @@ struct PageLayout {
     QFont wordsFont;
     QFont headerFont;
     double width = 0;
+    double height = 0;
     double bodyTop = 0;     // below the header
     double bodyBottom = 0;  // above the page number
     double numeralWidth = 0;
@@ -34,14 +35,15 @@ struct PageLayout {
     double WordsWidth() const { return width - WordsLeft(); }
 };
 
-PageLayout MakeLayout(const ListedRows& rows, QPrinter& printer) {
+PageLayout MakeLayout(const PrintedListing& listing, QPrinter& printer) {
     PageLayout layout;
-    layout.numeralFont = OnPaper(rows.Numerals->font());
-    layout.wordsFont = OnPaper(rows.Words->font());
+    layout.numeralFont = OnPaper(listing.NumeralFont);
+    layout.wordsFont = OnPaper(listing.WordsFont);
     layout.headerFont = layout.numeralFont;
     layout.headerFont.setBold(true);
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     layout.width = page.width();
+    layout.height = page.height();
     const QFontMetricsF numerals(layout.numeralFont, &printer);
     const QFontMetricsF words(layout.wordsFont, &printer);
     const QFontMetricsF header(layout.headerFont, &printer);
@@ -53,34 +55,48 @@ PageLayout MakeLayout(const ListedRows& rows, QPrinter& printer) {
     return layout;
 }
 
-double RowHeight(const ListedRows& rows, int row, const PageLayout& layout, const QFontMetricsF& words) {
-    const QString glyphs = rows.Glyphs(row);
+double RowHeight(const QString& glyphs, const PageLayout& layout, const QFontMetricsF& words) {
     if (words.horizontalAdvance(glyphs) <= layout.WordsWidth()) return layout.lineHeight;
     const QRectF wrapped = words.boundingRect(QRectF(0, 0, layout.WordsWidth(), 1e9), kWrap, glyphs);
     return wrapped.height() + (layout.lineHeight - words.height());
 }
 
+QString Latin1(std::string_view bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+
 }  // namespace
 
 QString PrintHeader(const ListedRows& rows) {
     if (rows.Count() == 0) return rows.LanguageCaption();
-    const auto numeral = [&](int row) { return QString::fromLatin1(rows.Numeral(row).data(), rows.Numeral(row).size()); };
-    return QString("%1: %2 bis %3").arg(rows.LanguageCaption(), numeral(0), numeral(rows.Count() - 1));
+    return QString("%1: %2 bis %3")
+        .arg(rows.LanguageCaption(), Latin1(rows.Numeral(0)), Latin1(rows.Numeral(rows.Count() - 1)));
 }
 
-bool PrintListing(const ListedRows& rows, QPrinter& printer) {
+PrintedListing ListingForPrint(const ListedRows& rows) {
+    PrintedListing listing{PrintHeader(rows), rows.Numerals->font(), rows.Words->font(), {}, {}};
+    listing.Numerals.reserve(rows.Count());
+    listing.Glyphs.reserve(rows.Count());
+    for (int row = 0; row < rows.Count(); ++row) {
+        listing.Numerals << Latin1(rows.Numeral(row));
+        listing.Glyphs << rows.Glyphs(row);
+    }
+    return listing;
+}
+
+bool PrintListing(const PrintedListing& listing, QPrinter& printer, const std::atomic<bool>* cancel) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const PageLayout layout = MakeLayout(rows, printer);
+    const PageLayout layout = MakeLayout(listing, printer);
     const QFontMetricsF words(layout.wordsFont, &printer);
+    const QFontMetricsF numerals(layout.numeralFont, &printer);
+    const auto count = static_cast<int>(std::min(listing.Numerals.size(), listing.Glyphs.size()));
 
     // Where each page begins, and each row's height, before anything is
     // drawn: every page names the page count.
     std::vector<int> pageStarts{0};
-    std::vector<double> heights(static_cast<std::size_t>(rows.Count()));
+    std::vector<double> heights(static_cast<std::size_t>(count));
     double y = layout.bodyTop;
-    for (int row = 0; row < rows.Count(); ++row) {
-        const double height = RowHeight(rows, row, layout, words);
+    for (int row = 0; row < count; ++row) {
+        const double height = RowHeight(listing.Glyphs[row], layout, words);
         heights[static_cast<std::size_t>(row)] = height;
         if (y + height > layout.bodyBottom && row > pageStarts.back()) {
             pageStarts.push_back(row);
@@ -88,29 +104,37 @@ bool PrintListing(const ListedRows& rows, QPrinter& printer) {
         }
         y += height;
     }
-    pageStarts.push_back(rows.Count());
+    pageStarts.push_back(count);
 
-    const QString header = PrintHeader(rows);
     const int pages = static_cast<int>(pageStarts.size()) - 1;
     for (int page = 0; page < pages; ++page) {
+        if (cancel != nullptr && *cancel) {
+            printer.abort();
+            return false;
+        }
         if (page > 0) printer.newPage();
         painter.setFont(layout.headerFont);
-        painter.drawText(QRectF(0, 0, layout.width, layout.bodyTop), Qt::AlignLeft | Qt::AlignTop, header);
+        painter.drawText(QRectF(0, 0, layout.width, layout.bodyTop), Qt::AlignLeft | Qt::AlignTop, listing.Header);
         y = layout.bodyTop;
-        for (int row = pageStarts[static_cast<std::size_t>(page)]; row < pageStarts[static_cast<std::size_t>(page) + 1];
-             ++row) {
+        const int end = pageStarts[static_cast<std::size_t>(page) + 1];
+        for (int row = pageStarts[static_cast<std::size_t>(page)]; row < end; ++row) {
             const double height = heights[static_cast<std::size_t>(row)];
+            const QString& numeral = listing.Numerals[row];
             painter.setFont(layout.numeralFont);
-            const std::string_view numeral = rows.Numeral(row);
-            painter.drawText(QRectF(0, y, layout.numeralWidth, height), Qt::AlignRight | Qt::AlignTop,
-                             QString::fromLatin1(numeral.data(), static_cast<qsizetype>(numeral.size())));
+            painter.drawText(QPointF(layout.numeralWidth - numerals.horizontalAdvance(numeral), y + numerals.ascent()),
+                             numeral);
             painter.setFont(layout.wordsFont);
-            painter.drawText(QRectF(layout.WordsLeft(), y, layout.WordsWidth(), height), Qt::AlignLeft | Qt::AlignTop | kWrap,
-                             rows.Glyphs(row));
+            if (height == layout.lineHeight) {
+                // One line: drawn at its base line, without a text layout of its own.
+                painter.drawText(QPointF(layout.WordsLeft(), y + words.ascent()), listing.Glyphs[row]);
+            } else {
+                painter.drawText(QRectF(layout.WordsLeft(), y, layout.WordsWidth(), height),
+                                 Qt::AlignLeft | Qt::AlignTop | kWrap, listing.Glyphs[row]);
+            }
             y += height;
         }
         painter.setFont(layout.numeralFont);
-        painter.drawText(QRectF(0, layout.bodyBottom, layout.width, printer.pageRect(QPrinter::DevicePixel).height() - layout.bodyBottom),
+        painter.drawText(QRectF(0, layout.bodyBottom, layout.width, layout.height - layout.bodyBottom),
                          Qt::AlignHCenter | Qt::AlignBottom, QString("Seite %1 von %2").arg(page + 1).arg(pages));
     }
     return painter.end();

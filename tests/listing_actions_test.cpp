@@ -276,13 +276,30 @@ private slots:
         QCOMPARE(QFileInfo(blocker.fileName()).size(), 0);
     }
 
+    void printerThatCannotStartGivesAnErrorBox() {
+        QTemporaryDir dir;
+        List(1, 20, 0);
+        auto printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(dir.filePath("missing/folder/chart.pdf"));
+        actions->PrintInBackground(std::move(printer));
+        QTRY_VERIFY(!actions->Printing());
+        QTRY_VERIFY(OpenBox(form.get()) != nullptr);
+        QVERIFY(TakeBox().contains("nicht gedruckt"));
+    }
+
     void printingToPdfHoldsEveryPageWithHeaderAndNumbers() {
+        // English, whose words the PDF's text shows letter for letter.
         QTemporaryDir dir;
         List(1, 2500, 2);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("chart.pdf"));
-        QVERIFY(actions->PrintTo(printer));
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(dir.filePath("chart.pdf"));
+        actions->PrintInBackground(std::move(printer));
+        QVERIFY(actions->Printing());  // the window goes on meanwhile
+        List(1, 3, 0);                 // and may list anew: the rows were taken at once
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->Printing(), 60000);
+        QVERIFY(OpenBox(form.get()) == nullptr);
 
         QProcess pdftotext;
         pdftotext.start("pdftotext", {"-layout", dir.filePath("chart.pdf"), "-"});
