@@ -22,9 +22,10 @@ step "lintian (errors fail; warnings are listed)"
 lintian --fail-on error "${debs[@]}"
 
 step "the command-line tool needs no Qt"
-cli_deb=$(ls build-pkg/zifferlinge-cli_*.deb)
-if dpkg-deb -f "$cli_deb" Depends | grep -qi qt; then
-    echo "zifferlinge-cli depends on Qt: $(dpkg-deb -f "$cli_deb" Depends)" >&2
+# (No grep -q on a pipe: with pipefail, the writer's SIGPIPE would fail it.)
+cli_depends=$(dpkg-deb -f build-pkg/zifferlinge-cli_*.deb Depends)
+if grep -i qt <<<"$cli_depends"; then
+    echo "zifferlinge-cli depends on Qt" >&2
     exit 1
 fi
 
@@ -68,7 +69,7 @@ cmake -S tests/consumer -B "$work/cmake-consumer" -G Ninja >/dev/null
 cmake --build "$work/cmake-consumer" >/dev/null
 for consumer in "$work/pkg-config-consumer" "$work/cmake-consumer/consumer"; do
     [ "$("$consumer")" = "drei$(printf '\xc3\x9f')ig" ]
-    ldd "$consumer" | grep -Eq "libnumberwords.so.0 => (/usr)?/lib/"
+    ldd "$consumer" | grep -E "libnumberwords.so.0 => (/usr)?/lib/"
 done
 
 step "the installed window, offscreen, closed by SIGTERM"
