@@ -4,12 +4,12 @@
 
 Per number: spell() against num2words() for every language both have, over
 the same numbers. Batch: spell_range() for 25,000 numbers against 25,000
-spell() calls, in every language. Each figure is the median of a few runs.
+spell() calls, in every language. Each figure is the fastest of a few runs:
+on a busy machine the other runs only measure the interruptions.
 """
 
 import gc
 import json
-import statistics
 import sys
 import time
 
@@ -27,16 +27,16 @@ PEER_TARGET = 20
 BATCH_TARGET = 5
 
 
-def median_seconds(work, repetitions=REPETITIONS):
-    runs = []
+def fastest_seconds(work, repetitions=REPETITIONS):
+    fastest = float("inf")
     for _ in range(repetitions):
         gc.collect()
         gc.disable()
         start = time.perf_counter()
         work()
-        runs.append(time.perf_counter() - start)
+        fastest = min(fastest, time.perf_counter() - start)
         gc.enable()
-    return statistics.median(runs)
+    return fastest
 
 
 def against_num2words(first):
@@ -44,8 +44,8 @@ def against_num2words(first):
     rows = []
     for ours, theirs in PEERS.items():
         spell = zifferlinge.spell
-        peer = median_seconds(lambda: [num2words(n, lang=theirs) for n in numbers], 3) / len(numbers)
-        own = median_seconds(lambda: [spell(n, ours) for n in numbers]) / len(numbers)
+        peer = fastest_seconds(lambda: [num2words(n, lang=theirs) for n in numbers], 3) / len(numbers)
+        own = fastest_seconds(lambda: [spell(n, ours) for n in numbers]) / len(numbers)
         rows.append({"code": ours, "peer": theirs, "num2words_us": peer * 1e6, "spell_us": own * 1e6,
                      "ratio": peer / own})
     return rows
@@ -56,8 +56,8 @@ def batch_against_single(first):
     for lang in zifferlinge.languages():
         code, spell = lang.code, zifferlinge.spell
         numbers = range(first, first + COUNT)
-        single = median_seconds(lambda: [spell(n, code) for n in numbers])
-        batch = median_seconds(lambda: zifferlinge.spell_range(first, first + COUNT, code))
+        single = fastest_seconds(lambda: [spell(n, code) for n in numbers])
+        batch = fastest_seconds(lambda: zifferlinge.spell_range(first, first + COUNT, code))
         rows.append({"code": code, "single_ms": single * 1e3, "batch_ms": batch * 1e3, "ratio": single / batch})
     return rows
 

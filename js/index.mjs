@@ -45,6 +45,19 @@ function bindings(wasm) {
     return wasm.HEAPU8.subarray(start, start + wasm._zl_bytes_size());
   };
   const resultText = () => readUtf16(wasm.HEAPU8.buffer, wasm._zl_text(), wasm._zl_text_size());
+  // The `count` words of a batch, cut out of the text where the ends say.
+  const resultWords = (count) => {
+    const all = resultText();
+    const ends = new Uint32Array(wasm.HEAPU8.buffer, wasm._zl_ends(), count);
+    const words = new Array(count);
+    let start = 0;
+    for (let i = 0; i < count; i++) {
+      const end = ends[i];
+      words[i] = all.substring(start, end);
+      start = end;
+    }
+    return words;
+  };
   // Lines that each end with a line feed.
   const lines = (all) => {
     const parts = all.split('\n');
@@ -104,7 +117,7 @@ function bindings(wasm) {
       for (let first = from; first <= to; first += RANGE_CHUNK) {
         const count = Math.min(RANGE_CHUNK, to - first + 1);
         wasm._zl_spell_range(first, count, p);
-        const chunk = lines(resultText());
+        const chunk = resultWords(count);
         if (words === null) {
           words = chunk;
         } else {
@@ -131,7 +144,7 @@ function bindings(wasm) {
       const correctedFrom = next(head.getUint32(12, true));
       const correctedTo = next(head.getUint32(16, true));
       const numerals = lines(decoder.decode(bytes.subarray(at)));
-      const words = lines(resultText());
+      const words = resultWords(numerals.length);
       return {
         fromText: correctedFrom,
         fromChanged: head.getUint8(8) !== 0,

@@ -1,6 +1,7 @@
 // The JavaScript module's batch call against n2words, in Node: the words of
 // the same 25,000 numbers in every language that both have, for a range of
-// small and one of nine-digit numbers. Each figure is the median of a few runs.
+// small and one of nine-digit numbers. Each figure is the fastest of a few runs:
+// on a busy machine the other runs only measure the interruptions.
 //   node bench/js/modules_bench.mjs MODULE [RESULTS.json]
 // MODULE is the built index.mjs; n2words comes from bench/js/node_modules.
 import { writeFileSync } from 'node:fs';
@@ -17,24 +18,19 @@ const PEERS = {
 };
 const RANGES = { '1..25,000': 1, '123,456,789..123,481,788': 123456789 };
 const COUNT = 25000;
-const REPETITIONS = 7;
+const REPETITIONS = 9;
 const TARGET = 3;
 
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[sorted.length >> 1];
-}
-
-// Median milliseconds of one run of `work`, after a run to warm up.
+// Milliseconds of the fastest of a few runs of `work`, after a run to warm up.
 function time(work) {
   work();
-  const runs = [];
+  let fastest = Infinity;
   for (let i = 0; i < REPETITIONS; i++) {
     const start = performance.now();
     work();
-    runs.push(performance.now() - start);
+    fastest = Math.min(fastest, performance.now() - start);
   }
-  return median(runs);
+  return fastest;
 }
 
 const peers = {};

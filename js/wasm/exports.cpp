@@ -4,7 +4,9 @@
 // language name, bound texts) into the input buffer, and each call leaves its
 // answer in the byte buffer, the text buffer or both, from which the caller
 // copies it before the next call. The text buffer holds words as UTF-16,
-// which JavaScript turns into strings fastest. Numbers and positions travel
+// which JavaScript turns into strings fastest; for a batch of words the ends
+// buffer says where each ends, so that the caller cuts them out without a
+// search. Numbers and positions travel
 // as plain arguments; a position always comes from zl_find_language.
 #include <algorithm>
 #include <array>
@@ -21,45 +23,58 @@ namespace {
 
 std::string input;
 std::string bytes;
-// The text buffer: textSize units of text, and room behind them.
+// The text buffer: textSize units of text, and room behind them; ends holds
+// where each word of a batch ends in it.
 std::vector<char16_t> text;
 std::size_t textSize = 0;
+std::vector<std::uint32_t> ends;
 
 // Which character each byte of a font stands for (U+FFFD where none), read
-// from the library's display code once.
-using CharTable = std::array<char32_t, 256>;
+// from the library's display code once; as single UTF-16 units too when all
+// of them lie in the Basic Multilingual Plane, as those of the five fonts do.
+struct Font {
+    std::array<char32_t, 256> chars{};
+    std::array<char16_t, 256> units{};
+    bool oneUnitEach = true;
+};
 
-const CharTable& CharTableOf(numberwords::DisplayFont font) {
-    static const auto tables = [] {
-        std::array<CharTable, numberwords::kAllDisplayFonts.size()> all{};
+const Font& FontOf(numberwords::DisplayFont face) {
+    static const auto fonts = [] {
+        std::array<Font, numberwords::kAllDisplayFonts.size()> all{};
         for (const numberwords::DisplayFont f : numberwords::kAllDisplayFonts) {
+            Font& font = all[static_cast<std::size_t>(f)];
             for (unsigned b = 0; b < 256; ++b) {
                 const char32_t c = numberwords::DisplayChar(f, static_cast<unsigned char>(b));
-                all[static_cast<std::size_t>(f)][b] = c != 0 ? c : U'\xFFFD';
+                font.chars[b] = c != 0 ? c : U'\xFFFD';
+                font.units[b] = static_cast<char16_t>(font.chars[b]);
+                if (font.chars[b] >= 0x10000) font.oneUnitEach = false;
             }
         }
         return all;
     }();
-    return tables[static_cast<std::size_t>(font)];
+    return fonts[static_cast<std::size_t>(face)];
 }
 
-// Appends the words as UTF-16 and then `end` (0 for nothing). Written
-// through a pointer into room made beforehand: a string's resize per word
-// costs more in WebAssembly than the words themselves.
-void AppendText(std::string_view words, const CharTable& chars, char16_t end) {
-    const std::size_t most = textSize + 2 * words.size() + 1;  // surrogate pairs at worst
+// Appends the words as UTF-16, written through a pointer into room made
+// beforehand: a string's resize per word costs more in WebAssembly than the
+// words themselves, and so does a branch per byte.
+void AppendText(std::string_view words, const Font& font) {
+    const std::size_t most = textSize + 2 * words.size();  // surrogate pairs at worst
     if (text.size() < most) text.resize(std::max(most, 2 * text.size()));
     char16_t* out = text.data() + textSize;
-    for (const char byte : words) {
-        const char32_t c = chars[static_cast<unsigned char>(byte)];
-        if (c < 0x10000) {
-            *out++ = static_cast<char16_t>(c);
-        } else {
-            *out++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            *out++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    if (font.oneUnitEach) {
+        for (const char byte : words) *out++ = font.units[static_cast<unsigned char>(byte)];
+    } else {
+        for (const char byte : words) {
+            const char32_t c = font.chars[static_cast<unsigned char>(byte)];
+            if (c < 0x10000) {
+                *out++ = static_cast<char16_t>(c);
+            } else {
+                *out++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+                *out++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+            }
         }
     }
-    if (end != 0) *out++ = end;
     textSize = static_cast<std::size_t>(out - text.data());
 }
 
@@ -71,9 +86,7 @@ const numberwords::LanguageEntry& Entry(int position) {
     return numberwords::LanguageTable[static_cast<std::size_t>(position)];
 }
 
-const CharTable& CharsOf(int position) {
-    return CharTableOf(numberwords::LanguageFont(static_cast<std::size_t>(position)));
-}
+const Font& FontAt(int position) { return FontOf(numberwords::LanguageFont(static_cast<std::size_t>(position))); }
 
 }  // namespace
 
@@ -89,6 +102,7 @@ const char* zl_bytes() { return bytes.data(); }
 std::size_t zl_bytes_size() { return bytes.size(); }
 const char16_t* zl_text() { return text.data(); }
 std::size_t zl_text_size() { return textSize; }
+const std::uint32_t* zl_ends() { return ends.data(); }
 
 // The position named by the input (position, caption or code), or -1.
 int zl_find_language() {
@@ -118,7 +132,7 @@ void zl_spell(std::int32_t n, int position) {
     char words[numberwords::kSpellBufferSize];
     const std::size_t size = Entry(position).SpellInto(n, words);
     textSize = 0;
-    AppendText({words, size}, CharsOf(position), 0);
+    AppendText({words, size}, FontAt(position));
 }
 
 // Bytes: the words of n as the converter writes them.
@@ -127,16 +141,18 @@ void zl_spell_bytes(std::int32_t n, int position) {
     bytes.assign(words, Entry(position).SpellInto(n, words));
 }
 
-// Text: the words of first, first + 1, ... (count numbers), each ended by a
-// line feed, which no word contains: a control byte reads as U+FFFD.
+// Text: the words of first, first + 1, ... (count numbers) one after the
+// other; ends: where each ends.
 void zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
     const numberwords::SpellIntoProc spell = Entry(position).SpellInto;
-    const CharTable& chars = CharsOf(position);
+    const Font& font = FontAt(position);
     char words[numberwords::kSpellBufferSize];
     textSize = 0;
+    ends.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t size = spell(static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + i), words);
-        AppendText({words, size}, chars, u'\n');
+        AppendText({words, size}, font);
+        ends[i] = static_cast<std::uint32_t>(textSize);
     }
 }
 
@@ -146,22 +162,23 @@ void zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
 // flags (a byte each, then two bytes of padding), the byte lengths of the two
 // corrected texts and the row count (32 bits each, little-endian), then the
 // two texts (UTF-8), then the numeral of each row ended by a line feed.
-// Text: the words of each row ended by a line feed.
+// Text and ends: the words of each row, as zl_spell_range gives them.
 void zl_list_range(std::size_t fromSize, int position) {
     const std::string_view all = input;
     const listing::Bounds bounds = listing::CorrectBounds(all.substr(0, fromSize), all.substr(fromSize));
-    const CharTable& chars = CharsOf(position);
+    const Font& font = FontAt(position);
     bytes.assign(24, '\0');
     bytes += bounds.FromText;
     bytes += bounds.ToText;
     textSize = 0;
-    std::uint32_t rowCount = 0;
+    ends.clear();
     listing::ForEachRow(bounds, static_cast<std::size_t>(position), [&](std::string_view numeral, std::string_view words) {
         bytes += numeral;
         bytes += '\n';
-        AppendText(words, chars, u'\n');
-        ++rowCount;
+        AppendText(words, font);
+        ends.push_back(static_cast<std::uint32_t>(textSize));
     });
+    const auto rowCount = static_cast<std::uint32_t>(ends.size());
     std::string head;
     AppendUint32(head, static_cast<std::uint32_t>(bounds.From));
     AppendUint32(head, static_cast<std::uint32_t>(bounds.To));
