@@ -1,9 +1,11 @@
 #include "voices.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "kana.h"
 #include "numberwords/display_code.h"
+#include "numberwords/language_rows.h"
 #include "numberwords/language_table.h"
 
 namespace speech {
@@ -42,6 +44,16 @@ constexpr VoiceRow kVoices[] = {
     {"zwanzig-eins", {"de", ""}},
     {"tlh", {"piqd", "espeak-ng's Klingon"}},
 };
+
+constexpr bool EveryLanguageHasAVoiceRow() {
+    for (const numberwords::LanguageEntry& language : numberwords::kLanguageRows) {
+        bool found = false;
+        for (const VoiceRow& row : kVoices) found = found || row.Code == language.Code;
+        if (!found) return false;
+    }
+    return std::size(kVoices) == numberwords::kLanguageCount;
+}
+static_assert(EveryLanguageHasAVoiceRow(), "a language of the registry has no voice row");
 
 bool IsJapanese(std::string_view code) { return code == "ja" || code == "ja-Latn"; }
 
