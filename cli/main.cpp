@@ -110,17 +110,8 @@ const std::string& Details() {
 
 using Args = std::vector<std::string_view>;
 
-// Standard output, written in blocks. Every message flushes the rows before
-// it, so rows and messages keep their order when they share a terminal or file.
-cli::OutputBuffer& Out() {
-    static cli::OutputBuffer out(stdout);
-    return out;
-}
-
-void Error(const std::string& message) {
-    Out().Flush();
-    std::fprintf(stderr, "zifferlinge-cli: %s\n", message.c_str());
-}
+cli::OutputBuffer& Out() { return cli::StandardOutput(); }
+void Error(const std::string& message) { cli::PrintError(message); }
 
 int UsageError(const std::string& message) {
     Error(message);
@@ -371,7 +362,7 @@ int main(int argc, char** argv) {
     const int status = Dispatch(argc, argv);
     Out().Flush();
     if (!Out().Ok()) {
-        std::fputs("zifferlinge-cli: cannot write the output\n", stderr);
+        Error("cannot write the output");
         return kExitBadInput;
     }
     return status;

@@ -22,7 +22,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 int Fail(const std::string& message, int status = kExitFailed) {
-    std::fprintf(stderr, "zifferlinge-cli: %s\n", message.c_str());
+    PrintError(message);
     if (status == kExitUsage) std::fputs("usage: zifferlinge-cli say LANGUAGE N [-o FILE.wav]\n", stderr);
     return status;
 }

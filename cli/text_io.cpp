@@ -12,6 +12,16 @@ void OutputBuffer::Flush() {
     if (ok_ && std::fflush(stream_) != 0) ok_ = false;
 }
 
+OutputBuffer& StandardOutput() {
+    static OutputBuffer out(stdout);
+    return out;
+}
+
+void PrintError(const std::string& message) {
+    StandardOutput().Flush();
+    std::fprintf(stderr, "zifferlinge-cli: %s\n", message.c_str());
+}
+
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

@@ -38,6 +38,14 @@ private:
     bool ok_ = true;
 };
 
+// The tool's standard output, shared by every subcommand; main() flushes it
+// at the end and reports a failed write.
+OutputBuffer& StandardOutput();
+
+// "zifferlinge-cli: MESSAGE" on standard error, after the rows buffered so
+// far, so that rows and messages keep their order in one terminal or file.
+void PrintError(const std::string& message);
+
 // An optionally signed decimal integer in the signed 32-bit range, with
 // nothing else around it but blanks and tabs.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
