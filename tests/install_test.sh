@@ -24,5 +24,5 @@ cmake -S "$source_dir" -B "$prefix/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$pref
     -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$linker_flags" >/dev/null
 cmake --build "$prefix/consumer" >/dev/null
 output=$("$prefix/consumer/consumer")  # fails the script unless it exits with 0
-[ "$output" = "dreißig" ] || { echo "consumer printed '$output'" >&2; exit 1; }
+[ "$output" = "$(printf 'drei\303\237ig')" ] || { echo "consumer printed '$output'" >&2; exit 1; }
 echo "installed package works"

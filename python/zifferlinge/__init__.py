@@ -26,7 +26,7 @@ class Language(NamedTuple):
 
     position: int  #: position in the window's language group, 0..22
     code: str  #: short code, BCP 47 where the language has one ("de", "ja-Latn")
-    caption: str  #: the caption of the window's radio item ("Dänisch")
+    caption: str  #: the caption of the window's radio item ("D\u00e4nisch")
     font: str  #: the face in which the window shows the words ("Verdana", "NumCyril", ...)
 
 

@@ -31,7 +31,7 @@ extern const std::span<const LanguageEntry> LanguageTable;
 const LanguageEntry& Language(std::size_t position);
 
 // The position that a user means by `name`: the position itself ("13"), the
-// code ("ru", "ja-latn"), or the caption in UTF-8 or Windows-1252 ("Dänisch"),
+// code ("ru", "ja-latn"), or the caption in UTF-8 or Windows-1252 ("D\xE4nisch"),
 // with or without the quotes of "Zwanzig-Eins". Letter case is ignored.
 // nullopt when no language fits.
 std::optional<std::size_t> FindLanguage(std::string_view name);
