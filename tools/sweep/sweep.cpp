@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "numberwords/language_table.h"
+#include "parse_proof.h"
 #include "word_rules.h"
 
 namespace {
@@ -43,6 +44,8 @@ constexpr std::string_view kUsage =
     "  --examples K      examples shown per kind of violation (default 3)\n"
     "  --quiet           no progress line\n"
     "  --rules           print each language's rules and exit\n"
+    "  --parse ...       instead: check both parses of every number's words\n"
+    "                    (zifferlinge-sweep --parse --help)\n"
     "Exit status: 0 all rules held, 1 a violation was found, 2 usage error.\n";
 
 struct Options {
@@ -331,6 +334,7 @@ UniqueResult CheckUnique(std::size_t position, std::uint64_t last, const Options
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--parse") return RunParseProof(argc - 1, argv + 1);
     Options o;
     if (const auto status = ParseOptions(argc, argv, o)) return *status;
 

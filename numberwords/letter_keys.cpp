@@ -1,0 +1,181 @@
+#include "letter_keys.h"
+
+#include <algorithm>
+
+namespace numberwords::parsing {
+
+char32_t FoldCase(char32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+    if (c < 0x100) return (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 0x20 : c;
+    if (c < 0x180) {
+        if (c == 0x130 || c == 0x131) return U'i';
+        if (c == 0x178) return 0xFF;
+        if ((c < 0x138) || (c >= 0x14A && c < 0x178)) return c | 1;
+        if ((c >= 0x139 && c < 0x149) || (c >= 0x179 && c < 0x17F)) return (c & 1) ? c + 1 : c;
+        return c;
+    }
+    if (c >= 0x370 && c < 0x400) {
+        if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+        if (c == 0x3C2) return 0x3C3;
+        if (c == 0x386) return 0x3AC;
+        if (c >= 0x388 && c <= 0x38A) return c + 0x25;
+        if (c == 0x38C) return 0x3CC;
+        if (c == 0x38E || c == 0x38F) return c + 0x3F;
+        return c;
+    }
+    if (c >= 0x400 && c < 0x500) {
+        if (c < 0x410) return c + 0x50;
+        if (c < 0x430) return c + 0x20;
+        if (c >= 0x460 && !(c >= 0x482 && c < 0x48A)) return (c & 1) ? c : c + 1;
+        return c;
+    }
+    if (c == 0x1E9E) return 0xDF;  // capital sharp s
+    return c;
+}
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+
+bool ReadUtf8Folded(std::string_view text, std::size_t maxChars, std::u32string& folded) {
+    folded.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        char32_t c = *p++;
+        if (c >= 0x80) {
+            int more;
+            char32_t min;
+            if (c >= 0xC2 && c <= 0xDF) { more = 1; min = 0x80; c &= 0x1F; }
+            else if (c >= 0xE0 && c <= 0xEF) { more = 2; min = 0x800; c &= 0x0F; }
+            else if (c >= 0xF0 && c <= 0xF4) { more = 3; min = 0x10000; c &= 0x07; }
+            else return false;
+            if (end - p < more) return false;
+            for (int i = 0; i < more; ++i) {
+                if ((p[i] & 0xC0) != 0x80) return false;
+                c = (c << 6) | (p[i] & 0x3F);
+            }
+            p += more;
+            if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        }
+        if (IsBlank(c)) continue;
+        if (folded.size() >= maxChars) return false;
+        folded.push_back(FoldCase(c));
+    }
+    return true;
+}
+
+LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) : font_(font) {
+    std::array<bool, 256> used{};
+    for (char b : usedBytes) used[static_cast<unsigned char>(b)] = true;
+    // The key of a letter is the lowest byte that writes it in either case.
+    for (unsigned b = 1; b < 256; ++b) {
+        if (!used[b] || b == ' ') continue;
+        const char32_t folded = FoldCase(DisplayChar(font, static_cast<unsigned char>(b)));
+        if (folded == 0) continue;
+        unsigned char key = static_cast<unsigned char>(b);
+        if (folded < lowCharKey_.size()) {
+            if (lowCharKey_[folded] == 0) lowCharKey_[folded] = key;
+            byteKey_[b] = lowCharKey_[folded];
+        } else {
+            auto it = std::find_if(highCharKey_.begin(), highCharKey_.end(),
+                                   [&](const auto& e) { return e.first == folded; });
+            if (it == highCharKey_.end()) highCharKey_.emplace_back(folded, key);
+            else key = it->second;
+            byteKey_[b] = key;
+        }
+    }
+    std::sort(highCharKey_.begin(), highCharKey_.end());
+    for (char32_t c = 0; c < charKey_.size(); ++c) charKey_[c] = KeyOfFolded(FoldCase(c));
+    for (char32_t c = 0; c < 0x80; ++c) asciiSame_[c] = DisplayChar(font, static_cast<unsigned char>(c)) == c;
+}
+
+unsigned char LetterKeys::KeyOfFolded(char32_t c) const {
+    if (c < lowCharKey_.size()) return lowCharKey_[c];
+    auto it = std::lower_bound(highCharKey_.begin(), highCharKey_.end(), std::pair<char32_t, unsigned char>(c, 0));
+    return (it != highCharKey_.end() && it->first == c) ? it->second : 0;
+}
+
+std::string LetterKeys::KeysOfWords(std::string_view words) const {
+    std::string out;
+    AppendKeysOfWords(words, out);
+    return out;
+}
+
+bool LetterKeys::AppendKeysOfWords(std::string_view words, std::string& out) const {
+    bool ok = true;
+    for (char c : words) {
+        if (c == ' ') continue;
+        const unsigned char key = byteKey_[static_cast<unsigned char>(c)];
+        if (key == 0) ok = false;
+        else out.push_back(static_cast<char>(key));
+    }
+    return ok;
+}
+
+bool LetterKeys::KeysOfFolded(std::u32string_view folded, std::string& keys) const {
+    keys.clear();
+    for (char32_t c : folded) {
+        const unsigned char key = KeyOfFolded(c);
+        if (key == 0) return false;
+        keys.push_back(static_cast<char>(key));
+    }
+    return true;
+}
+
+bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys) const {
+    keys.clear();
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == ' ' || b == '\t') continue;
+        const char32_t ch = DisplayChar(font_, b);
+        if (ch == 0 || keys.size() >= maxKeys) return false;
+        const unsigned char key = KeyOfFolded(FoldCase(ch));
+        if (key == 0) return false;
+        keys.push_back(static_cast<char>(key));
+    }
+    return true;
+}
+
+bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& keys,
+                            bool& sameAsSingleBytes) const {
+    keys.clear();
+    sameAsSingleBytes = true;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        char32_t c = *p++;
+        unsigned char key;
+        if (c < 0x80) {
+            if (c == ' ' || c == '\t') continue;
+            if (!asciiSame_[c]) sameAsSingleBytes = false;
+            key = charKey_[c];
+        } else if (c >= 0xC2 && c <= 0xDF && p < end && (*p & 0xC0) == 0x80) {
+            // The common case of a two-byte letter, all of which lie below U+0800.
+            sameAsSingleBytes = false;
+            c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
+            key = c < charKey_.size() ? charKey_[c] : KeyOfFolded(FoldCase(c));
+        } else {
+            sameAsSingleBytes = false;
+            int more;
+            char32_t min;
+            if (c >= 0xC2 && c <= 0xDF) { more = 1; min = 0x80; c &= 0x1F; }
+            else if (c >= 0xE0 && c <= 0xEF) { more = 2; min = 0x800; c &= 0x0F; }
+            else if (c >= 0xF0 && c <= 0xF4) { more = 3; min = 0x10000; c &= 0x07; }
+            else return false;
+            if (end - p < more) return false;
+            for (int i = 0; i < more; ++i) {
+                if ((p[i] & 0xC0) != 0x80) return false;
+                c = (c << 6) | (p[i] & 0x3F);
+            }
+            p += more;
+            if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+            if (c < charKey_.size()) key = charKey_[c];
+            else if (IsBlank(c)) continue;
+            else key = KeyOfFolded(FoldCase(c));
+        }
+        if (key == 0 || keys.size() >= maxKeys) return false;
+        keys.push_back(static_cast<char>(key));
+    }
+    return true;
+}
+
+}  // namespace numberwords::parsing
