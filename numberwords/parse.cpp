@@ -39,13 +39,16 @@ constexpr GrammarChoice kSpecialGrammars[] = {
 };
 
 struct LanguageParser {
-    LanguageParser(SpellProc spellProc, const RawPieces& raw, DisplayFont font)
-        : spell(spellProc),
+    LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, DisplayFont font)
+        : spellInto(spellInto),
           exact(raw, [](std::string_view text) { return std::string(text); }),
           keys(font, raw.usedBytes),
           lenient(raw, [this](std::string_view text) { return keys.KeysOfWords(text); }) {}
 
-    SpellProc spell;
+    // The words of a proposal, in the caller's buffer of kSpellBufferSize bytes.
+    std::string_view Spell(std::int32_t n, char* buffer) const { return {buffer, spellInto(n, buffer)}; }
+
+    SpellIntoProc spellInto;
     WordGrammar exact;
     LetterKeys keys;
     WordGrammar lenient;
@@ -62,7 +65,7 @@ std::unique_ptr<LanguageParser> BuildParser(std::size_t position) {
         }
     }
     const RawPieces raw = parsing::LearnPieces(entry.Spell, shape, base);
-    return std::make_unique<LanguageParser>(entry.Spell, raw, LanguageFont(position));
+    return std::make_unique<LanguageParser>(entry.SpellInto, raw, LanguageFont(position));
 }
 
 // Built on first use, once, whichever thread asks first; afterwards one
@@ -94,8 +97,9 @@ void SortUnique(std::vector<std::int32_t>& numbers) {
 void ParseKeys(const LanguageParser& parser, std::string_view keys, std::vector<std::int32_t>& numbers) {
     const auto from = static_cast<std::ptrdiff_t>(numbers.size());
     parser.lenient.Propose(keys, numbers);
+    char buffer[kSpellBufferSize];
     numbers.erase(std::remove_if(numbers.begin() + from, numbers.end(),
-                                 [&](std::int32_t n) { return !parser.keys.WordsHaveKeys(parser.spell(n), keys); }),
+                                 [&](std::int32_t n) { return !parser.keys.WordsHaveKeys(parser.Spell(n, buffer), keys); }),
                   numbers.end());
 }
 
@@ -123,7 +127,8 @@ void ParseExact(std::size_t position, std::string_view words, std::vector<std::i
     const LanguageParser& parser = ParserOf(position);
     parser.exact.Propose(words, numbers);
     SortUnique(numbers);
-    std::erase_if(numbers, [&](std::int32_t n) { return parser.spell(n) != words; });
+    char buffer[kSpellBufferSize];
+    std::erase_if(numbers, [&](std::int32_t n) { return parser.Spell(n, buffer) != words; });
 }
 
 void ParseLenient(std::size_t position, std::string_view text, std::vector<std::int32_t>& numbers) {
@@ -154,7 +159,8 @@ bool MatchesLeniently(std::size_t position, std::string_view text, std::int32_t 
     const LanguageParser& parser = ParserOf(position);
     std::string first, second;
     const int readings = Readings(parser, text, first, second);
-    const std::string words = parser.spell(number);
+    char buffer[kSpellBufferSize];
+    const std::string_view words = parser.Spell(number, buffer);
     return (readings >= 1 && parser.keys.WordsHaveKeys(words, first)) ||
            (readings == 2 && parser.keys.WordsHaveKeys(words, second));
 }

@@ -142,7 +142,8 @@ std::string Listed(const std::vector<std::int32_t>& numbers) {
 void CheckOne(std::size_t position, const Typing& typing, std::uint32_t n, Findings& f,
               std::vector<std::int32_t>& numbers, std::string& typed) {
     const auto number = static_cast<std::int32_t>(n);
-    const std::string words = numberwords::LanguageTable[position].Spell(number);
+    char buffer[numberwords::kSpellBufferSize];
+    const std::string_view words(buffer, numberwords::LanguageTable[position].SpellInto(number, buffer));
     ++f.checked;
 
     numberwords::ParseExact(position, words, numbers);
