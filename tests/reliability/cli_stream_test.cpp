@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,36 @@ Child Start(const std::vector<std::string>& args) {
     close(out[1]);
     close(err[1]);
     return {pid, in[1], out[0], err[0]};
+}
+
+// The tool reading from a terminal (the slave side of a pseudo-terminal in
+// its default, line-by-line mode), writing to pipes.
+Child StartAtTerminal(const std::vector<std::string>& args) {
+    int master = -1, terminal = -1, out[2], err[2];
+    if (openpty(&master, &terminal, nullptr, nullptr, nullptr) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(terminal, 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {master, terminal, out[0], out[1], err[0], err[1]}) close(fd);
+        std::vector<char*> argv{const_cast<char*>(ZIFFERLINGE_CLI)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ZIFFERLINGE_CLI, argv.data());
+        _exit(127);
+    }
+    close(terminal);
+    close(out[1]);
+    close(err[1]);
+    return {pid, master, out[0], err[0]};
+}
+
+// True when the other end closes `fd` within `patienceMs`, with nothing more written.
+bool ClosedWithin(int fd, int patienceMs) {
+    pollfd p{fd, POLLIN, 0};
+    char c = 0;
+    return poll(&p, 1, patienceMs) > 0 && read(fd, &c, 1) == 0;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -184,6 +215,24 @@ TEST_F(CliStream, ACoProcessGetsEachAnswerBeforeItWritesTheNextLine) {
     close(child.err);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST_F(CliStream, AtATerminalEachLineIsAnsweredAndOneEndOfInputEnds) {
+    const Child child = StartAtTerminal({"spell", "de"});
+    ASSERT_GT(child.pid, 0);
+    constexpr int kPatienceMs = 20'000;
+    const bool answered = WriteAll(child.in, "21\n", 3) && ReadLine(child.out, kPatienceMs) == Row(21);
+    EXPECT_TRUE(answered) << "the line is answered while the terminal stays open";
+    const bool ended = WriteAll(child.in, "\x04", 1) && ClosedWithin(child.out, kPatienceMs);  // one Ctrl-D
+    EXPECT_TRUE(ended) << "one Ctrl-D on an empty line ends the input";
+    if (!ended) kill(child.pid, SIGKILL);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    for (int fd : {child.in, child.out, child.err}) close(fd);
+    if (ended) {
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 }
 
 }  // namespace
