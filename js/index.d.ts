@@ -62,6 +62,19 @@ export interface ListingView {
   words(i: number): string;
 }
 
+/** A language and a number whose words a text is. */
+export interface Identification {
+  code: string;
+  caption: string;
+  position: number;
+  number: number;
+}
+
+export interface ParseOptions {
+  /** Whether the text must be the words exactly as spell (or spellBytes) gives them, blanks included. */
+  exact?: boolean;
+}
+
 export interface Zifferlinge {
   /** The 23 languages in position order (a fresh array each call). */
   languages(): LanguageInfo[];
@@ -71,6 +84,15 @@ export interface Zifferlinge {
   spellBytes(n: number, lang: Language): Uint8Array;
   /** The words of every number from `from` to `to`, both included, in real letters; [] when `to` < `from`. */
   spellRange(from: number, to: number, lang: Language): string[];
+  /**
+   * The numbers from 1 to 999,999,999 whose words in `lang` are `text`, ascending: real letters (a
+   * string) or the converter's single-byte text (a Uint8Array). Leniently (the default) letter case
+   * and blanks do not count; with `exact` the words must be exactly as spell or spellBytes gives them.
+   * Where a language writes several numbers alike, all come.
+   */
+  parse(text: string | Uint8Array, lang: Language, options?: ParseOptions): number[];
+  /** Every language and number whose words `text` is (leniently), by position and number. */
+  identify(text: string | Uint8Array): Identification[];
   /** The listing that the window shows for the two bound texts ("1", "$1F", " 25000"). */
   listRange(fromText: string, toText: string, lang: Language): Listing;
   /** The same listing, its rows decoded only when read: for drawing the rows in view. */

@@ -93,6 +93,16 @@ function bindings(wasm) {
     return { position: Number(pos), code, caption, font };
   });
 
+  // A text to parse: a string of real letters, or the converter's bytes.
+  function parseInput(text) {
+    if (text instanceof Uint8Array) return text;
+    return encoder.encode(checkString(text, 'text'));
+  }
+  const resultInt32s = (count) => {
+    const view = new DataView(resultBytes().buffer, wasm._zl_bytes(), 4 * count);
+    return Array.from({ length: count }, (_, i) => view.getInt32(4 * i, true));
+  };
+
   return Object.freeze({
     languages: () => table.map((entry) => ({ ...entry })),
 
@@ -155,6 +165,24 @@ function bindings(wasm) {
         rows: numerals.map((numeral, i) => ({ numeral, words: words[i] })),
       };
     },
+    parse(text, lang, { exact = false } = {}) {
+      const input = parseInput(text);
+      const p = position(lang);
+      writeInput(input);
+      return resultInt32s(wasm._zl_parse(p, exact ? 1 : 0, text instanceof Uint8Array ? 1 : 0));
+    },
+
+    identify(text) {
+      writeInput(parseInput(text));
+      const pairs = resultInt32s(2 * wasm._zl_identify());
+      const matches = [];
+      for (let i = 0; i < pairs.length; i += 2) {
+        const { code, caption, position: at } = table[pairs[i]];
+        matches.push({ code, caption, position: at, number: pairs[i + 1] });
+      }
+      return matches;
+    },
+
     // The same listing with its rows decoded only when asked for: for a page
     // that draws the rows in view out of 25,000.
     listView(fromText, toText, lang) {

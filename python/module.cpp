@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "listing/listing.h"
+#include "parse_text.h"
 #include "numberwords/language_table.h"
 
 #ifndef ZIFFERLINGE_VERSION
@@ -220,6 +221,33 @@ py::tuple ListRange(py::handle fromText, py::handle toText, py::handle lang) {
                           bounds.From, bounds.To, rows);
 }
 
+// A text to parse: a str of real letters or bytes of the converter's code.
+std::pair<std::string_view, bindings::TextForm> ParseInput(py::handle text) {
+    if (PyBytes_Check(text.ptr())) {
+        return {{PyBytes_AS_STRING(text.ptr()), static_cast<std::size_t>(PyBytes_GET_SIZE(text.ptr()))},
+                bindings::TextForm::Bytes};
+    }
+    if (!PyUnicode_Check(text.ptr())) {
+        throw py::type_error(std::string("text must be a str or bytes, not ") + Py_TYPE(text.ptr())->tp_name);
+    }
+    return {Utf8Of(text, "text"), bindings::TextForm::RealLetters};
+}
+
+py::list Parse(py::handle text, py::handle lang, bool exact) {
+    const auto [input, form] = ParseInput(text);
+    py::list numbers;
+    for (const std::int32_t n : bindings::Parse(Position(lang), input, form, exact)) numbers.append(n);
+    return numbers;
+}
+
+py::list Identify(py::handle text) {
+    py::list matches;
+    for (const numberwords::LanguageMatch& match : numberwords::Identify(ParseInput(text).first)) {
+        matches.append(py::make_tuple(match.Position, match.Number));
+    }
+    return matches;
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_native, m) {
@@ -233,6 +261,9 @@ PYBIND11_MODULE(_native, m) {
           "The words of n as the converter writes them: its single-byte text.");
     m.def("spell_range", &SpellRange, py::arg("start"), py::arg("stop"), py::arg("lang"),
           "The words of every number in range(start, stop), in real letters, in one call.");
+    m.def("parse", &Parse, py::arg("text"), py::arg("lang"), py::arg("exact") = false,
+          "The numbers whose words in language lang are text, ascending.");
+    m.def("identify", &Identify, py::arg("text"), "(position, number) of every language and number whose words text is.");
     m.def("languages", &Languages, "(position, code, caption, font) of each language, in position order.");
     m.def("list_range", &ListRange, py::arg("from_text"), py::arg("to_text"), py::arg("lang"),
           "The window's listing of two bound texts: (from_text, from_changed, to_text, to_changed, "

@@ -140,3 +140,50 @@ test('listRange equals the tool\'s listing', () => {
 test('load gives one instance', async () => {
   assert.equal(await load(), z);
 });
+
+// The numbers of the table that the way back covers: the listing's range.
+const PARSED = NUMBERS.filter((n) => n >= 1 && n <= 999999999);
+const sameWords = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
+
+test('parse undoes the tool\'s words in every language', () => {
+  const numerals = PARSED.map(String);
+  for (const { position } of cliLanguages) {
+    const raw = cliRows('spell', '--bytes', String(position), ...numerals);
+    const text = cliRows('spell', String(position), ...numerals);
+    for (let i = 0; i < PARSED.length; i++) {
+      const n = PARSED[i];
+      const words = new TextDecoder().decode(text[i][1]);
+      for (const found of [z.parse(words, position), z.parse(words, position, { exact: true }),
+        z.parse(raw[i][1], position, { exact: true })]) {
+        assert.ok(found.includes(n), `${position} ${n} ${words}: ${found}`);
+        assert.deepEqual(found, [...found].sort((a, b) => a - b));
+      }
+      // Where a language writes several numbers alike, each found one reads the same.
+      for (const m of z.parse(raw[i][1], position, { exact: true })) assert.ok(sameWords(z.spellBytes(m, position), raw[i][1]));
+    }
+  }
+});
+
+test('parse is lenient unless exact', () => {
+  const cases = [['de', 'Einundzwanzig', 21], ['de', '  ein hundert ', 100], ['ru', 'ДВАДЦАТЬ ОДИН', 21],
+    ['el', 'ΕΙΚΟΣΙ ΕΝΑΣ', 21]];
+  for (const [lang, typed, number] of cases) {
+    assert.ok(z.parse(typed, lang).includes(number), typed);
+    assert.ok(!z.parse(typed, lang, { exact: true }).includes(number), typed);
+  }
+  for (const text of ['', '   ', 'nonsense', 'einundzwanzig und', '21']) assert.deepEqual(z.parse(text, 'de'), [], text);
+});
+
+test('identify names language and number', () => {
+  for (const { position, code, caption } of cliLanguages) {
+    const found = z.identify(z.spell(4321, position));
+    assert.ok(found.some((m) => m.code === code && m.caption === caption && m.position === position && m.number === 4321), code);
+  }
+  assert.deepEqual(z.identify('no number at all'), []);
+});
+
+test('parse and identify reject what they cannot read', () => {
+  assert.throws(() => z.parse('eins', 'xx'), RangeError);
+  assert.throws(() => z.parse(1, 'de'), TypeError);
+  assert.throws(() => z.identify(null), TypeError);
+});

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "listing/listing.h"
+#include "parse_text.h"
 #include "numberwords/language_table.h"
 
 namespace {
@@ -189,6 +190,30 @@ void zl_list_range(std::size_t fromSize, int position) {
     AppendUint32(head, static_cast<std::uint32_t>(bounds.ToText.size()));
     AppendUint32(head, rowCount);
     bytes.replace(0, head.size(), head);
+}
+
+// Bytes: the numbers (signed 32-bit, little-endian) whose words at
+// `position` are the input, which is UTF-8 of real letters or, with
+// `converterBytes`, the converter's own bytes. Returns how many.
+std::size_t zl_parse(int position, int exact, int converterBytes) {
+    const auto form = converterBytes != 0 ? bindings::TextForm::Bytes : bindings::TextForm::RealLetters;
+    const std::vector<std::int32_t> numbers =
+        bindings::Parse(static_cast<std::size_t>(position), input, form, exact != 0);
+    bytes.clear();
+    for (const std::int32_t n : numbers) AppendUint32(bytes, static_cast<std::uint32_t>(n));
+    return numbers.size();
+}
+
+// Bytes: position and number (32 bits each, little-endian) of every language
+// and number whose words the input is, leniently. Returns how many pairs.
+std::size_t zl_identify() {
+    const std::vector<numberwords::LanguageMatch> matches = numberwords::Identify(input);
+    bytes.clear();
+    for (const numberwords::LanguageMatch& match : matches) {
+        AppendUint32(bytes, static_cast<std::uint32_t>(match.Position));
+        AppendUint32(bytes, static_cast<std::uint32_t>(match.Number));
+    }
+    return matches.size();
 }
 
 }  // extern "C"

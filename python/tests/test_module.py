@@ -130,3 +130,54 @@ def test_version_and_docs():
     assert zifferlinge.__version__ == run_cli("--version").stdout.decode().split()[-1]
     for name in zifferlinge.__all__:
         assert getattr(zifferlinge, name).__doc__
+
+
+# The numbers of the table that the way back covers: the listing's range.
+PARSED = [n for n in NUMBERS if 1 <= n <= 999_999_999]
+
+
+@pytest.mark.parametrize("position", POSITIONS)
+def test_parse_undoes_the_tools_words(position):
+    numerals = [str(n) for n in PARSED]
+    for (numeral, raw), (_, text) in zip(cli_rows("spell", "--bytes", str(position), *numerals),
+                                          cli_rows("spell", str(position), *numerals)):
+        n, words = int(numeral), text.decode("utf-8")
+        for found in (zifferlinge.parse(words, position), zifferlinge.parse(words, position, exact=True),
+                      zifferlinge.parse(raw, position, exact=True)):
+            assert n in found and found == sorted(found), (n, words, found)
+        # Where a language writes several numbers alike, each found one reads the same.
+        assert all(zifferlinge.spell(m, position) == words for m in zifferlinge.parse(words, position, exact=True))
+
+
+@pytest.mark.parametrize("lang, typed, number", [
+    ("de", "Einundzwanzig", 21),                # letter case
+    ("de", "  ein hundert ", 100),              # blanks at the ends and between words
+    ("ru", "ДВАДЦАТЬ ОДИН", 21),                # Cyrillic case
+    ("el", "ΕΙΚΟΣΙ ΕΝΑΣ", 21),                   # Greek case
+])
+def test_parse_is_lenient_unless_exact(lang, typed, number):
+    assert number in zifferlinge.parse(typed, lang)
+    assert number not in zifferlinge.parse(typed, lang, exact=True)
+
+
+@pytest.mark.parametrize("text", ["", "   ", "nonsense", "einundzwanzig und", "21"])
+def test_parse_finds_nothing_in_other_text(text):
+    assert zifferlinge.parse(text, "de") == []
+
+
+def test_identify_names_language_and_number(cli_languages):
+    for position, caption, code, _ in cli_languages:
+        found = zifferlinge.identify(zifferlinge.spell(4321, position))
+        assert (code, caption, position, 4321) in [tuple(m) for m in found], code
+        assert found == sorted(found, key=lambda m: (m.position, m.number))
+    assert zifferlinge.identify("no number at all") == []
+
+
+@pytest.mark.parametrize("call, error", [
+    (lambda: zifferlinge.parse("eins", "xx"), ValueError),
+    (lambda: zifferlinge.parse(1, "de"), TypeError),
+    (lambda: zifferlinge.identify(None), TypeError),
+])
+def test_parse_errors(call, error):
+    with pytest.raises(error):
+        call()

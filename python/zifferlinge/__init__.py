@@ -5,6 +5,8 @@
 'einundzwanzig'
 >>> zifferlinge.spell_range(1, 4, "fr")
 ['un', 'deux', 'trois']
+>>> zifferlinge.parse("Einundzwanzig", "de")
+[21]
 
 A language is named as the command-line tool takes it: its position 0..22
 (an int or a str), its caption ("Deutsch", "Russisch") or its code ("de",
@@ -18,7 +20,8 @@ from typing import List, NamedTuple, Tuple, Union
 from . import _native
 from ._native import __version__, spell, spell_bytes, spell_range
 
-__all__ = ["Language", "Listing", "languages", "list_range", "spell", "spell_bytes", "spell_range"]
+__all__ = ["Identification", "Language", "Listing", "identify", "languages", "list_range", "parse", "spell",
+           "spell_bytes", "spell_range"]
 
 
 class Language(NamedTuple):
@@ -42,9 +45,38 @@ class Listing(NamedTuple):
     rows: List[Tuple[str, str]]  #: (numeral, words) per row
 
 
+class Identification(NamedTuple):
+    """A language and a number whose words a text is."""
+
+    code: str  #: the language's code
+    caption: str  #: the language's caption
+    position: int  #: the language's position
+    number: int  #: the number
+
+
+_LANGUAGES = tuple(Language(*entry) for entry in _native.languages())
+
+
 def languages() -> List[Language]:
     """The 23 languages in position order."""
-    return [Language(*entry) for entry in _native.languages()]
+    return list(_LANGUAGES)
+
+
+def parse(text: Union[str, bytes], lang: Union[str, int], exact: bool = False) -> List[int]:
+    """The numbers from 1 to 999,999,999 whose words in lang are text, ascending.
+
+    text is real letters (a str) or the converter's single-byte text (bytes).
+    Leniently (the default) letter case and blanks do not count, so
+    "Ein Hundert" finds 100 in German; exact=True wants the words exactly as
+    spell() (or spell_bytes()) gives them, blanks included. Most words stand
+    for one number; where a language writes several numbers alike, all come.
+    """
+    return _native.parse(text, lang, exact)
+
+
+def identify(text: Union[str, bytes]) -> List[Identification]:
+    """Every language and number whose words text is (leniently), by position and number."""
+    return [Identification(_LANGUAGES[p].code, _LANGUAGES[p].caption, p, n) for p, n in _native.identify(text)]
 
 
 def list_range(from_text: str, to_text: str, lang: Union[str, int]) -> Listing:

@@ -20,6 +20,12 @@ class Listing(NamedTuple):
     to_value: int
     rows: List[Tuple[str, str]]
 
+class Identification(NamedTuple):
+    code: str
+    caption: str
+    position: int
+    number: int
+
 def spell(n: SupportsIndex, lang: LanguageName) -> str:
     """The words of n (a signed 32-bit int) in real letters.
 
@@ -38,3 +44,12 @@ def languages() -> List[Language]:
 
 def list_range(from_text: str, to_text: str, lang: LanguageName) -> Listing:
     """The listing that the window shows for two bound texts ("1", "$1F", " 25000")."""
+
+def parse(text: Union[str, bytes], lang: LanguageName, exact: bool = False) -> List[int]:
+    """The numbers from 1 to 999,999,999 whose words in lang are text, ascending.
+
+    Leniently (the default) letter case and blanks do not count; exact=True
+    wants the words exactly as spell() (str) or spell_bytes() (bytes) gives them."""
+
+def identify(text: Union[str, bytes]) -> List[Identification]:
+    """Every language and number whose words text is (leniently), by position and number."""
