@@ -16,7 +16,7 @@ export interface LanguageInfo {
   position: number;
   /** Short code: BCP 47 where the language has one ("de", "ja-Latn", "hsb"). */
   code: string;
-  /** The caption of the window's radio item, in real letters ("D\u00e4nisch"). */
+  /** The caption of the window's radio item, in real letters ("Deutsch", "Russisch"). */
   caption: string;
   /** The face in which the window shows the words ("Verdana", "NumCyril", ...). */
   font: string;

@@ -165,8 +165,10 @@ test('parse undoes the tool\'s words in every language', () => {
 });
 
 test('parse is lenient unless exact', () => {
-  const cases = [['de', 'Einundzwanzig', 21], ['de', '  ein hundert ', 100], ['ru', 'ДВАДЦАТЬ ОДИН', 21],
-    ['el', 'ΕΙΚΟΣΙ ΕΝΑΣ', 21]];
+  // Letter case and blanks; Cyrillic and Greek capitals ("DVADCAT' ODIN", "EIKOSI ENAS").
+  const cases = [['de', 'Einundzwanzig', 21], ['de', '  ein hundert ', 100],
+    ['ru', '\u0414\u0412\u0410\u0414\u0426\u0410\u0422\u042C \u041E\u0414\u0418\u041D', 21],
+    ['el', '\u0395\u0399\u039A\u039F\u03A3\u0399 \u0395\u039D\u0391\u03A3', 21]];
   for (const [lang, typed, number] of cases) {
     assert.ok(z.parse(typed, lang).includes(number), typed);
     assert.ok(!z.parse(typed, lang, { exact: true }).includes(number), typed);

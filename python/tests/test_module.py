@@ -152,8 +152,9 @@ def test_parse_undoes_the_tools_words(position):
 @pytest.mark.parametrize("lang, typed, number", [
     ("de", "Einundzwanzig", 21),                # letter case
     ("de", "  ein hundert ", 100),              # blanks at the ends and between words
-    ("ru", "ДВАДЦАТЬ ОДИН", 21),                # Cyrillic case
-    ("el", "ΕΙΚΟΣΙ ΕΝΑΣ", 21),                   # Greek case
+    # Cyrillic and Greek case: "DVADCAT' ODIN", "EIKOSI ENAS" in capitals
+    ("ru", "\u0414\u0412\u0410\u0414\u0426\u0410\u0422\u042C \u041E\u0414\u0418\u041D", 21),
+    ("el", "\u0395\u0399\u039A\u039F\u03A3\u0399 \u0395\u039D\u0391\u03A3", 21),
 ])
 def test_parse_is_lenient_unless_exact(lang, typed, number):
     assert number in zifferlinge.parse(typed, lang)

@@ -29,7 +29,7 @@ class Language(NamedTuple):
 
     position: int  #: position in the window's language group, 0..22
     code: str  #: short code, BCP 47 where the language has one ("de", "ja-Latn")
-    caption: str  #: the caption of the window's radio item ("D\u00e4nisch")
+    caption: str  #: the caption of the window's radio item ("Deutsch", "Russisch")
     font: str  #: the face in which the window shows the words ("Verdana", "NumCyril", ...)
 
 
