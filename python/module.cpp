@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -142,19 +143,33 @@ void ReadPositionChars() {
 }
 
 // The words as a new str of their real letters (a new reference), or nullptr
-// with a Python error set. Python narrows the characters to the smallest
-// kind that holds them.
+// with a Python error set. The characters are looked up once; their bits
+// or-ed together tell the narrowest kind of str that holds them all, as
+// Python wants it (below 0x80, below 0x100, else two bytes).
 PyObject* NewWordsText(std::string_view words, const CharTable& chars) {
     constexpr std::size_t kShort = numberwords::kMaxWordsLength;
     Py_UCS2 onStack[kShort];
-    std::vector<Py_UCS2> onHeap;  // for the longer captions and bound texts of callers to come
+    std::vector<Py_UCS2> onHeap;  // texts longer than any words: captions, bound texts
     Py_UCS2* units = onStack;
     if (words.size() > kShort) {
         onHeap.resize(words.size());
         units = onHeap.data();
     }
-    for (std::size_t i = 0; i < words.size(); ++i) units[i] = chars[static_cast<unsigned char>(words[i])];
-    return PyUnicode_FromKindAndData(PyUnicode_2BYTE_KIND, units, static_cast<Py_ssize_t>(words.size()));
+    Py_UCS2 bits = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        units[i] = chars[static_cast<unsigned char>(words[i])];
+        bits |= units[i];
+    }
+    const auto size = static_cast<Py_ssize_t>(words.size());
+    PyObject* text = PyUnicode_New(size, bits);
+    if (text == nullptr) return nullptr;
+    if (PyUnicode_KIND(text) == PyUnicode_1BYTE_KIND) {
+        Py_UCS1* out = PyUnicode_1BYTE_DATA(text);
+        for (Py_ssize_t i = 0; i < size; ++i) out[i] = static_cast<Py_UCS1>(units[i]);
+    } else {
+        std::memcpy(PyUnicode_2BYTE_DATA(text), units, words.size() * sizeof(Py_UCS2));
+    }
+    return text;
 }
 
 py::str WordsText(std::string_view words, numberwords::DisplayFont font) {
