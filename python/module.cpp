@@ -263,6 +263,71 @@ py::list Identify(py::handle text) {
     return matches;
 }
 
+// The two arguments (n, lang) of a vectorcall, by position or by name;
+// false with a TypeError set when they are not those two.
+bool TwoArguments(const char* function, PyObject* const* args, Py_ssize_t count, PyObject* names,
+                  PyObject*& n, PyObject*& lang) {
+    PyObject* slots[2] = {count > 0 ? args[0] : nullptr, count > 1 ? args[1] : nullptr};
+    const Py_ssize_t named = names != nullptr ? PyTuple_GET_SIZE(names) : 0;
+    bool ok = count <= 2;
+    for (Py_ssize_t i = 0; ok && i < named; ++i) {
+        PyObject* name = PyTuple_GET_ITEM(names, i);
+        const int at = PyUnicode_CompareWithASCIIString(name, "n") == 0      ? 0
+                       : PyUnicode_CompareWithASCIIString(name, "lang") == 0 ? 1
+                                                                             : -1;
+        ok = at >= 0 && slots[at] == nullptr;
+        if (ok) slots[at] = args[count + i];
+    }
+    if (!ok || slots[0] == nullptr || slots[1] == nullptr) {
+        PyErr_Format(PyExc_TypeError, "%s() takes the two arguments n and lang", function);
+        return false;
+    }
+    n = slots[0];
+    lang = slots[1];
+    return true;
+}
+
+// Runs `call` and turns its C++ exceptions into Python's, as pybind11 would.
+template <typename Call>
+PyObject* Guarded(Call&& call) {
+    try {
+        return call();
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (py::builtin_exception& e) {
+        e.set_error();
+    } catch (const std::overflow_error& e) {
+        PyErr_SetString(PyExc_OverflowError, e.what());
+    } catch (const std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    return nullptr;
+}
+
+// spell and spell_bytes, the calls made once per number, take Python's
+// short way in (vectorcall): pybind11's dispatch costs more than the words.
+PyObject* FastSpell(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* names) {
+    PyObject* n = nullptr;
+    PyObject* lang = nullptr;
+    if (!TwoArguments("spell", args, count, names, n, lang)) return nullptr;
+    return Guarded([&] { return Spell(n, lang).release().ptr(); });
+}
+
+PyObject* FastSpellBytes(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* names) {
+    PyObject* n = nullptr;
+    PyObject* lang = nullptr;
+    if (!TwoArguments("spell_bytes", args, count, names, n, lang)) return nullptr;
+    return Guarded([&] { return SpellBytes(n, lang).release().ptr(); });
+}
+
+PyMethodDef fastMethods[] = {
+    {"spell", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&FastSpell)), METH_FASTCALL | METH_KEYWORDS,
+     "spell(n, lang)\n--\n\nThe words of n (a signed 32-bit int) in language lang, in real letters."},
+    {"spell_bytes", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&FastSpellBytes)),
+     METH_FASTCALL | METH_KEYWORDS,
+     "spell_bytes(n, lang)\n--\n\nThe words of n as the converter writes them: its single-byte text."},
+    {nullptr, nullptr, 0, nullptr}};
+
 }  // namespace
 
 PYBIND11_MODULE(_native, m) {
@@ -270,10 +335,7 @@ PYBIND11_MODULE(_native, m) {
     ReadPositionChars();
     m.doc() = "The converters of the Zifferlinge C++ library; use the zifferlinge package.";
     m.attr("__version__") = ZIFFERLINGE_VERSION;
-    m.def("spell", &Spell, py::arg("n"), py::arg("lang"),
-          "The words of n (a signed 32-bit int) in language lang, in real letters.");
-    m.def("spell_bytes", &SpellBytes, py::arg("n"), py::arg("lang"),
-          "The words of n as the converter writes them: its single-byte text.");
+    if (PyModule_AddFunctions(m.ptr(), fastMethods) != 0) throw py::error_already_set();
     m.def("spell_range", &SpellRange, py::arg("start"), py::arg("stop"), py::arg("lang"),
           "The words of every number in range(start, stop), in real letters, in one call.");
     m.def("parse", &Parse, py::arg("text"), py::arg("lang"), py::arg("exact") = false,

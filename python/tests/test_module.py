@@ -80,6 +80,15 @@ def test_bad_number(call, n, error):
         call(n)
 
 
+@pytest.mark.parametrize("call", [zifferlinge.spell, zifferlinge.spell_bytes])
+def test_arguments_by_name(call):
+    assert call(n=21, lang="de") == call(21, lang="de") == call(lang="de", n=21) == call(21, "de")
+    for args, named in [((1,), {}), ((1, "de", 3), {}), ((1,), {"n": 2}), ((1,), {"language": "de"}),
+                        ((), {"n": 1}), ((1, "de"), {"lang": "de"})]:
+        with pytest.raises(TypeError, match="n and lang"):
+            call(*args, **named)
+
+
 def test_spell_range_stop_beyond_one_past_the_top():
     with pytest.raises(OverflowError):
         zifferlinge.spell_range(2147483647, 2**31 + 1, "de")
