@@ -3,9 +3,29 @@
 #include <pcaudiolib/audio.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace speech {
 namespace {
+
+// Whether there is anything to play on: a PulseAudio (or PipeWire) server, or
+// a sound card's playback device. Without either, opening would only fill the
+// terminal with the sound library's complaints before it fails.
+bool SoundSystemPresent() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (std::getenv("PULSE_SERVER") != nullptr) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        if (fs::exists(fs::path(runtime) / "pulse" / "native", error)) return true;
+    }
+    for (const auto& entry : fs::directory_iterator("/dev/snd", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("pcm") && name.ends_with('p')) return true;  // pcmC0D0p: a playback device
+    }
+    return false;
+}
 
 class SystemAudioOutput : public AudioOutput {
 public:
@@ -15,6 +35,7 @@ public:
     }
 
     std::optional<std::string> Open(int sampleRate) override {
+        if (!SoundSystemPresent()) return "this machine has no sound device and no sound server";
         if (device_ == nullptr) device_ = create_audio_device_object(nullptr, "Zifferlinge", "Zahlw\xC3\xB6rter");
         if (device_ == nullptr) return "no sound system was found";
         const int error = audio_object_open(device_, AUDIO_OBJECT_FORMAT_S16LE, static_cast<std::uint32_t>(sampleRate), 1);
