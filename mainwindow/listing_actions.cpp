@@ -59,8 +59,8 @@ ListingActions::ListingActions(QWidget* window, toolkit::ListBox* numerals, tool
       words_(words),
       listedPosition_(std::move(listedPosition)),
       menuList_(words),
-      menu_(new QMenu(window)),
-      speaker_(std::make_unique<speech::Speaker>()) {
+      menu_(new QMenu(window)) {
+    SetAudioOutput(speech::MakeSystemAudioOutput);
     CopyAction = MakeAction(this, "&Kopieren", QKeySequence::Copy);
     CopyAllAction = MakeAction(this, "&Alles kopieren", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     SaveAction = MakeAction(this, "&Speichern unter...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -206,6 +206,14 @@ void ListingActions::PrintFinished(bool printed) {
 
 void ListingActions::SetAudioOutput(speech::Speaker::OutputFactory factory) {
     speaker_ = std::make_unique<speech::Speaker>(std::move(factory));
+    // Set once, before anything is spoken: the speaking thread reads it.
+    speaker_->OnFinished = [this](const std::string& error) {
+        if (error.empty()) return;
+        // From the speaking thread into the window's.
+        QMetaObject::invokeMethod(this, [this, error] {
+            Report(QMessageBox::Warning, "Vorlesen fehlgeschlagen: " + QString::fromStdString(error));
+        }, Qt::QueuedConnection);
+    };
 }
 
 void ListingActions::Speak() {
@@ -218,13 +226,6 @@ void ListingActions::Speak() {
     std::int32_t n = 0;
     std::from_chars(numeral.data(), numeral.data() + numeral.size(), n);
 
-    speaker_->OnFinished = [this](const std::string& error) {
-        if (error.empty()) return;
-        // From the speaking thread into the window's.
-        QMetaObject::invokeMethod(this, [this, error] {
-            Report(QMessageBox::Warning, "Vorlesen fehlgeschlagen: " + QString::fromStdString(error));
-        }, Qt::QueuedConnection);
-    };
     if (const auto problem = speaker_->Speak(std::string(voice.Name), speech::SpeechText(rows.Position, n))) {
         Report(QMessageBox::Warning,
                QString::fromUtf8("Keine Tonausgabe verf\xC3\xBCgbar, die Zeile kann nicht vorgelesen werden.\n") +

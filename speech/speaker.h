@@ -32,7 +32,8 @@ public:
     bool Speaking() const { return speaking_; }
 
     // Called on the background thread when an utterance ends, with the error
-    // text if synthesis failed (empty otherwise); not called after Stop.
+    // text if synthesis failed (empty otherwise); not called after Stop. Set
+    // it before the first Speak: the background thread reads it.
     std::function<void(const std::string& error)> OnFinished;
 
 private:
