@@ -78,7 +78,7 @@ function bindings(wasm) {
       writeInput(encoder.encode(name));
       found = wasm._zl_find_language();
       if (found < 0) {
-        throw new RangeError(`unknown language ${JSON.stringify(lang)}: give a position 0..22, ` +
+        throw new RangeError(`unknown language ${JSON.stringify(lang)}: give a position 0..${table.length - 1}, ` +
                              'a caption such as "Deutsch" or a code such as "de" (see languages())');
       }
       if (positions.size >= LANGUAGE_CACHE_SIZE) positions.clear();

@@ -3,7 +3,6 @@
 // (zifferlinge/__init__.py) only gives the answers their named types.
 #include <pybind11/pybind11.h>
 
-#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -70,9 +69,9 @@ struct NameHash {
 std::size_t Lookup(py::handle lang, std::string_view name) {
     const auto position = numberwords::FindLanguage(name);
     if (!position) {
-        throw py::value_error("unknown language " + py::repr(lang).cast<std::string>() +
-                              ": give a position 0..22, a caption such as 'Deutsch' or a code such as 'de' "
-                              "(see languages())");
+        throw py::value_error("unknown language " + py::repr(lang).cast<std::string>() + ": give a position 0.." +
+                              std::to_string(numberwords::LanguageTable.size() - 1) +
+                              ", a caption such as 'Deutsch' or a code such as 'de' (see languages())");
     }
     return *position;
 }
