@@ -6,8 +6,8 @@
 // copies it before the next call. The text buffer holds words as UTF-16,
 // which JavaScript turns into strings fastest; for a batch of words the ends
 // buffer says where each ends, so that the caller cuts them out without a
-// search. Numbers and positions travel
-// as plain arguments; a position always comes from zl_find_language.
+// search. Numbers and positions travel as plain arguments; a position always
+// comes from zl_find_language.
 #include <algorithm>
 #include <array>
 #include <cstddef>
