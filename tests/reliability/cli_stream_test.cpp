@@ -218,6 +218,7 @@ TEST_F(CliStream, ACoProcessGetsEachAnswerBeforeItWritesTheNextLine) {
 }
 
 TEST_F(CliStream, AtATerminalEachLineIsAnsweredAndOneEndOfInputEnds) {
+    if (access("/dev/ptmx", R_OK | W_OK) != 0) GTEST_SKIP() << "no pseudo-terminals here";
     const Child child = StartAtTerminal({"spell", "de"});
     ASSERT_GT(child.pid, 0);
     constexpr int kPatienceMs = 20'000;
