@@ -36,6 +36,10 @@ Klingon, as single-byte text, with the display code that turns that text into
 UTF-8.
 .
 This package holds the shared library.")
+# The ldconfig trigger that Debian's library packages declare. CPack writes
+# postinst and postrm scripts calling ldconfig as well, for any library in
+# /usr/lib; lintian warns (maintscript-calls-ldconfig) that the call is
+# redundant beside the trigger: ldconfig runs twice, no harm done.
 set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/triggers)
 
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
