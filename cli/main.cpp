@@ -12,6 +12,7 @@
 #include "line_reader.h"
 #include "listing/listing.h"
 #include "numberwords/language_table.h"
+#include "parse_commands.h"
 #include "quoting.h"
 #include "say_command.h"
 #include "text_io.h"
@@ -40,6 +41,8 @@ constexpr std::string_view kSynopsis =
     "   or: zifferlinge-cli spell [--bytes] [--format F] LANGUAGE --from A --to B\n"
     "   or: zifferlinge-cli list [--bytes] [--format F] LANGUAGE FROM TO\n"
     "   or: zifferlinge-cli say LANGUAGE N [-o FILE.wav]\n"
+    "   or: zifferlinge-cli parse [--exact] LANGUAGE [WORDS ...]\n"
+    "   or: zifferlinge-cli identify [WORDS ...]\n"
     "   or: zifferlinge-cli --help | --version\n";
 
 
@@ -62,6 +65,15 @@ constexpr std::string_view kDetails =
     "             standard error for each bound that was changed\n"
     "  say        speaks N's words with the language's voice, or writes them to\n"
     "             a WAV file\n"
+    "  parse      the numbers whose words are WORDS (the arguments joined by one\n"
+    "             blank), or each line of standard input: a row of the text, a\n"
+    "             tab and the numbers, separated by commas. The text is read as a\n"
+    "             person types it: UTF-8 (or the single-byte text), any letter\n"
+    "             case, blanks anywhere or nowhere; hyphens, commas and\n"
+    "             apostrophes as the words have them\n"
+    "  identify   every language and number whose words match WORDS, or each\n"
+    "             line of standard input, read as parse reads it: a row of the\n"
+    "             code, the caption and the number per match\n"
     "\n"
     "Options:\n"
     "  --bytes      write the words as their raw single-byte text instead of\n"
@@ -73,6 +85,8 @@ constexpr std::string_view kDetails =
     "  --from A     (spell) the first number of a range\n"
     "  --to B       (spell) the last number of a range\n"
     "  --codes      (languages) only the language codes, one per line\n"
+    "  --exact      (parse) only the converter's own bytes, as spell --bytes\n"
+    "               writes them, blanks included\n"
     "  -o FILE.wav, --output FILE.wav\n"
     "               (say) write the speech to FILE.wav instead of playing it\n"
     "  --help       show this help and exit\n"
@@ -83,8 +97,9 @@ constexpr std::string_view kDetails =
     "\n"
     "Exit status:\n"
     "  0  success\n"
-    "  1  an invalid number was reported and skipped, the output or input\n"
-    "     failed, or no voice or sound output was at hand\n"
+    "  1  an invalid number was reported and skipped, a text that matched no\n"
+    "     number words was reported, the output or input failed, or no voice\n"
+    "     or sound output was at hand\n"
     "  2  a usage error: unknown command, option or language, a missing, extra\n"
     "     or repeated argument, or an empty range (A above B)\n"
     "\n"
@@ -93,7 +108,9 @@ constexpr std::string_view kDetails =
     "  $ seq 1 1000000 | zifferlinge-cli spell ru\n"
     "  $ zifferlinge-cli spell en --format json --from 1 --to 100\n"
     "  $ zifferlinge-cli list fr '$10' 200000\n"
-    "  $ zifferlinge-cli say de 21 -o einundzwanzig.wav\n";
+    "  $ zifferlinge-cli say de 21 -o einundzwanzig.wav\n"
+    "  $ zifferlinge-cli parse de drei hundert zw\xC3\xB6lf\n"
+    "  $ zifferlinge-cli identify \xCE\xB5\xCE\xBD\xCE\xB1\xCF\x82\n";
 
 const std::string& Details() {
     static const std::string usage = [] {
@@ -344,6 +361,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"languages", RunLanguages}, {"spell", RunSpell}, {"list", RunList},   {"say", cli::RunSay},
+    {"parse", cli::RunParse},    {"identify", cli::RunIdentify},
     {"--help", RunHelp},         {"-h", RunHelp},     {"help", RunHelp},   {"--version", RunVersion},
 };
 

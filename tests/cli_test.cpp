@@ -186,3 +186,51 @@ TEST(Cli, ValuesMayBeginWithAMinus) {
     EXPECT_EQ(r.out, "1\teins\n2\tzwei\n");
     EXPECT_EQ(RunCli({"spell", "de", "--", "-2"}).out, "-2\t-zwei\n");
 }
+
+TEST(Cli, ParseAnswersEachLineAndReportsTheRest) {
+    const std::string longLine(100 * 1024, 'e');
+    const std::string input = std::string("eins\nxyz\n  DREIHUNDERT zw\xC3\xB6lf \r\n") + std::string("ei\0ns\n", 6) +
+                              "\xFF\xFE\n" + longLine + "\neinundzwanzig garbage\nzwei";
+    const auto r = RunCli({"parse", "de"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "eins\t1\n  DREIHUNDERT zw\xC3\xB6lf \t312\nzwei\t2\n");
+    EXPECT_EQ(Lines(r.err), 5u) << r.err;
+    for (const char* expected : {"line 2: not number words of Deutsch: \"xyz\"", "line 4: not number words of Deutsch: \"ei\\x00ns\"",
+                                 "line 5: not number words of Deutsch: \"\\xFF\\xFE\"", "line 6: ", "(longer than 65536 bytes)",
+                                 "line 7: "}) {
+        EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\n" << r.err;
+    }
+}
+
+TEST(Cli, ParseArgumentsAsOneTextExactOnRequest) {
+    auto r = RunCli({"parse", "nl", "EEN", "honderd", "een"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "EEN honderd een\t101\n");
+    r = RunCli({"parse", "--exact", "nl", "eenhonderd "});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "eenhonderd \t100\n");
+    r = RunCli({"parse", "--exact", "nl", "eenhonderd"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "zifferlinge-cli: not the exact number words of Niederl\xC3\xA4ndisch: \"eenhonderd\"\n");
+}
+
+TEST(Cli, IdentifyNamesEveryLanguageThatMatches) {
+    auto r = RunCli({"identify", "dreihundertzw\xC3\xB6lf"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "de\tDeutsch\t312\n");
+    r = RunCli({"identify"}, "\xCE\xB5\xCE\xBD\xCE\xB1\xCF\x82\nun\nnothing at all\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "el\tGriechisch\t1\nfr\tFranz\xC3\xB6sisch\t1\nuni\tUNI-Sprache\t1\n");
+    EXPECT_EQ(r.err, "zifferlinge-cli: line 3: not number words of any language: \"nothing at all\"\n");
+}
+
+TEST(Cli, ParseUsageErrors) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"parse"}, {"parse", "xx", "eins"}, {"parse", "--fast", "de", "eins"}, {"identify", "--exact", "eins"}}) {
+        const auto r = RunCli(args);
+        EXPECT_EQ(r.status, 2) << args.size();
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+}
