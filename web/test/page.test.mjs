@@ -151,17 +151,17 @@ test('Ctrl+C copies numeral TAB words', async () => {
     assert.equal(copied, `23\t${cliRows('ru', '23', '23')[0][1]}`);
 });
 
-test('typed words are identified', async (t) => {
-    if (await page.isHidden('#reverse')) {
-        t.skip('this module has no identify');
-        return;
-    }
+test('typed words are identified', async () => {
+    assert.ok(await page.isVisible('#reverse'));
     await page.fill('#reverse-text', 'dreihundertzw\u00f6lf');
     await page.waitForFunction(() => document.querySelector('#reverse-result').textContent !== '');
     assert.match(await page.textContent('#reverse-result'), /Deutsch: 312/);
     await page.fill('#reverse-text', '\u03b5\u03bd\u03b1\u03c2');
     await page.waitForFunction(() => /Griechisch/.test(document.querySelector('#reverse-result').textContent));
     assert.match(await page.textContent('#reverse-result'), /Griechisch: 1\b/);
+    await page.screenshot({ path: path.join(screenshotDir, 'web-identify.png') });
+    await page.fill('#reverse-text', 'kein Zahlwort');
+    await page.waitForFunction(() => /Keine/.test(document.querySelector('#reverse-result').textContent));
 });
 
 test('a screenshot for a look', async () => {
@@ -169,4 +169,19 @@ test('a screenshot for a look', async () => {
         await list(position, '1', '200');
         await page.screenshot({ path: path.join(screenshotDir, `web-${name}.png`) });
     }
+});
+
+test('the page works opened from disk, with nothing fetched', async () => {
+    const fromDisk = await browser.context.newPage();
+    const requests = [];
+    fromDisk.on('request', (r) => requests.push(r.url()));
+    await fromDisk.goto(`file://${path.resolve(webDir, 'index.html')}`);
+    await fromDisk.waitForFunction(() => document.body.dataset.ready);
+    assert.equal(await fromDisk.evaluate(() => document.body.dataset.ready), 'true');
+    await fromDisk.fill('#edit1', '21');
+    await fromDisk.fill('#edit2', '21');
+    await fromDisk.click('#button1');
+    assert.equal(await fromDisk.textContent('#listbox1 .row:not([hidden])'), 'einundzwanzig');
+    assert.deepEqual(requests.filter((u) => !u.startsWith('file:') && !u.startsWith('data:')), []);
+    await fromDisk.close();
 });
