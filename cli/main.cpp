@@ -259,7 +259,8 @@ int RunLanguages(const Args& args) {
 
 // Spells numbers from standard input, one per line. Rows wait in the buffer
 // while more input is ready and go out as soon as the tool would wait.
-int SpellLines(RowWriter& writer, numberwords::SpellProc spell) {
+int SpellLines(RowWriter& writer, numberwords::SpellIntoProc spell) {
+    char words[numberwords::kSpellBufferSize];
     int status = kExitOk;
     cli::OutputBuffer& out = Out();
     cli::LineReader reader(STDIN_FILENO, kMaxNumberLine, [&out] { out.Flush(); });
@@ -268,7 +269,7 @@ int SpellLines(RowWriter& writer, numberwords::SpellProc spell) {
         if (!line) break;
         const auto n = line->cut ? std::nullopt : cli::ParseInt32(line->text);
         if (n) {
-            writer.Write(listing::Numeral(*n), spell(*n));
+            writer.Write(listing::Numeral(*n), std::string_view(words, spell(*n, words)));
         } else {
             Error(BadLine(*line));
             status = kExitBadInput;
@@ -287,7 +288,7 @@ int RunSpell(const Args& in) {
     if (!args) return status;
     const auto position = TakeLanguage(*args, status);
     if (!position) return status;
-    const numberwords::SpellProc spell = numberwords::LanguageTable[*position].Spell;
+    const numberwords::SpellIntoProc spell = numberwords::LanguageTable[*position].SpellInto;
 
     std::optional<std::int32_t> from, to;
     if (args->from || args->to) {
@@ -304,7 +305,10 @@ int RunSpell(const Args& in) {
     }
 
     RowWriter writer(*position, *args);
-    const auto spellOne = [&](std::int32_t n) { writer.Write(listing::Numeral(n), spell(n)); };
+    char words[numberwords::kSpellBufferSize];
+    const auto spellOne = [&](std::int32_t n) {
+        writer.Write(listing::Numeral(n), std::string_view(words, spell(n, words)));
+    };
     if (from) {
         const cli::OutputBuffer& out = Out();
         for (std::int64_t n = *from; n <= *to && out.Ok(); ++n) spellOne(static_cast<std::int32_t>(n));
@@ -341,15 +345,16 @@ int RunList(const Args& in) {
     const std::string fromText(args->values[0]);
     const std::string toText(args->values[1]);
 
-    const listing::ListingResult result = listing::ListRange(fromText, toText, *position);
-    ReportCorrection("lower", fromText, result.FromChanged, result.FromText, false);
+    const listing::Bounds bounds = listing::CorrectBounds(fromText, toText);
+    ReportCorrection("lower", fromText, bounds.FromChanged, bounds.FromText, false);
     // The upper bound is cut, not replaced, when it was a valid bound.
     const std::int32_t typedTo = listing::EditValue(toText);
     const bool toWasValid = typedTo >= listing::kLowestBound && typedTo <= listing::kHighestBound;
-    ReportCorrection("upper", toText, result.ToChanged, result.ToText, toWasValid);
+    ReportCorrection("upper", toText, bounds.ToChanged, bounds.ToText, toWasValid);
 
     RowWriter writer(*position, *args);
-    for (const auto& row : result.Rows) writer.Write(row.Numeral, row.Words);
+    listing::ForEachRow(bounds, *position,
+                        [&writer](std::string_view numeral, std::string_view words) { writer.Write(numeral, words); });
     writer.Finish();
     return kExitOk;
 }

@@ -108,8 +108,8 @@ ListingResult ListRange(std::string_view fromText, std::string_view toText, std:
 
     const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
     result.Rows.reserve(static_cast<std::size_t>(last - bounds.From) + 1);
-    ForEachRow(bounds, position, [&result](std::string_view numeral, std::string&& words) {
-        result.Rows.push_back({std::string(numeral), std::move(words)});
+    ForEachRow(bounds, position, [&result](std::string_view numeral, std::string_view words) {
+        result.Rows.push_back({std::string(numeral), std::string(words)});
     });
     return result;
 }

@@ -228,7 +228,7 @@ py::tuple ListRange(py::handle fromText, py::handle toText, py::handle lang) {
     const std::size_t p = Position(lang);
     const numberwords::DisplayFont font = numberwords::LanguageFont(p);
     py::list rows;
-    listing::ForEachRow(bounds, p, [&](std::string_view numeral, const std::string& words) {
+    listing::ForEachRow(bounds, p, [&](std::string_view numeral, std::string_view words) {
         rows.append(py::make_tuple(py::str(numeral.data(), numeral.size()), WordsText(words, font)));
     });
     return py::make_tuple(py::str(bounds.FromText), bounds.FromChanged, py::str(bounds.ToText), bounds.ToChanged,

@@ -60,11 +60,11 @@ ListingResult ListRange(std::string_view fromText, std::string_view toText, std:
 
 // The rows of corrected bounds one by one, in ascending order, as
 // sink(numeral, words): the listing without holding all rows at once, and
-// the one loop behind every listing. The numeral is valid only during the
-// call; the words are a std::string that the sink may read (taking a
-// std::string_view) or keep (taking a std::string&&). The first row is
-// always given, so a lower bound above the upper gives one row. Throws
-// std::out_of_range for a position past the table.
+// the one loop behind every listing. Numeral and words are std::string_views
+// into buffers that are reused for every row, so that a row costs no
+// allocation; they are valid only during the call, and a sink that keeps a
+// row copies it. The first row is always given, so a lower bound above the
+// upper gives one row. Throws std::out_of_range for a position past the table.
 template <typename Sink>
 void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink);
 
@@ -82,13 +82,14 @@ std::string Numeral(std::int32_t n);
 
 template <typename Sink>
 void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink) {
-    const numberwords::SpellProc spell = numberwords::Language(position).Spell;
+    const numberwords::SpellIntoProc spell = numberwords::Language(position).SpellInto;
     const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
     char numeral[12];
+    char words[numberwords::kSpellBufferSize];
     for (std::int32_t n = bounds.From;; ++n) {
         const char* end = std::to_chars(numeral, numeral + sizeof numeral, n).ptr;
-        std::string words = spell(n);
-        sink(std::string_view(numeral, static_cast<std::size_t>(end - numeral)), std::move(words));
+        const std::size_t size = spell(n, words);
+        sink(std::string_view(numeral, static_cast<std::size_t>(end - numeral)), std::string_view(words, size));
         if (n >= last) break;
     }
 }

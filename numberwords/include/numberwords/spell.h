@@ -21,8 +21,9 @@
 
 namespace numberwords {
 
-// The longest text any converter writes for any 32-bit number, sign included.
-inline constexpr std::size_t kMaxWordsLength = 160;
+// The longest text any converter writes for any 32-bit number, sign included
+// (Sorbian -1,999,999,999; every number of the range has been spelled to find it).
+inline constexpr std::size_t kMaxWordsLength = 139;
 
 // The bytes a caller provides to a SpellXInto call: the longest text and room
 // for the block copies behind it.
