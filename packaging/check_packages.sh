@@ -3,7 +3,8 @@
 # lintian, the desktop entry and metainfo validators; then installs them with
 # apt, uses each one (the tool, a program built against the library through
 # pkg-config and through CMake, the manual pages, the completion, the Python
-# module, the window offscreen), removes them again and checks that no file of theirs is left.
+# module, the window offscreen), removes them again and checks that no file
+# of theirs is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
