@@ -105,6 +105,7 @@ case "$command" in
             -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
             -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
             -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+            -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
             -DZIFFERLINGE_PYTHON_INSTALL_DIR=lib/python3/dist-packages \
             -DZIFFERLINGE_BUILD_TESTS=OFF -DZIFFERLINGE_BUILD_BENCHMARKS=OFF -DZIFFERLINGE_JS=OFF
         cmake --build build-pkg
