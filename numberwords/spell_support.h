@@ -184,12 +184,18 @@ constexpr TableSizes SizesOf() {
     return sizes;
 }
 
+// The table type for make: its text bytes and its move, from SizesOf.
 template <auto make, std::uint32_t kCount>
-constexpr auto BuildTable() {
-    constexpr TableSizes sizes = SizesOf<make, kCount>();
-    constexpr std::size_t move = (sizes.longest + 15) / 16 * 16;
-    GroupTable<kCount, sizes.total, move == 0 ? 16 : move> table{};
-    std::size_t at = table.bytes.size() - sizes.total - (move == 0 ? 16 : move);
+struct TableOf {
+    static constexpr TableSizes kSizes = SizesOf<make, kCount>();
+    static constexpr std::size_t kMove = kSizes.longest <= 16 ? 16 : (kSizes.longest + 15) / 16 * 16;
+    using type = GroupTable<kCount, kSizes.total, kMove>;
+};
+
+// Fills a zeroed table with what make(k, text) appends for k = 0..kCount-1.
+template <auto make, std::uint32_t kCount, typename Table>
+constexpr void FillTable(Table& table) {
+    std::size_t at = table.bytes.size() - TableOf<make, kCount>::kSizes.total - TableOf<make, kCount>::kMove;
     for (std::uint32_t k = 0; k < kCount; ++k) {
         table.offset[k] = static_cast<std::uint16_t>(at);
         Text text(table.bytes.data() + at);
@@ -197,24 +203,28 @@ constexpr auto BuildTable() {
         at += text.Size();
     }
     table.offset[kCount] = static_cast<std::uint16_t>(at);
-    return table;
 }
 
 #ifdef NUMBERWORDS_RUNTIME_TABLES
-// Not constexpr, so that the table below is filled at run time, not compiled in.
-template <auto make, std::uint32_t kCount>
-auto BuildTableAtRunTime() {
-    return BuildTable<make, kCount>();
-}
-
+// Filled on first use, in place (a table can be larger than a small stack),
+// once and thread-safely; it lives as long as the program.
 template <auto make, std::uint32_t kCount = 1000>
 const auto& Table() {
-    static const auto table = BuildTableAtRunTime<make, kCount>();
-    return table;
+    using Type = typename TableOf<make, kCount>::type;
+    static const Type* const table = [] {
+        auto* filled = new Type();
+        FillTable<make, kCount>(*filled);
+        return filled;
+    }();
+    return *table;
 }
 #else
 template <auto make, std::uint32_t kCount>
-inline constexpr auto kTable = BuildTable<make, kCount>();
+inline constexpr auto kTable = [] {
+    typename TableOf<make, kCount>::type table{};
+    FillTable<make, kCount>(table);
+    return table;
+}();
 
 // The table of what make(k, text) appends for k = 0..kCount-1.
 template <auto make, std::uint32_t kCount = 1000>
