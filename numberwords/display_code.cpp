@@ -1,6 +1,7 @@
 #include "numberwords/display_code.h"
 #include "numberwords/glyph_code.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -186,10 +187,14 @@ namespace {
 
 // The UTF-8 bytes of each byte's character (U+FFFD where there is none),
 // worked out once per table: the command-line tool converts millions of
-// words, and a byte then costs one small copy.
+// words, and a byte then costs one small copy. Most words are plain ASCII
+// for the most part, so a table also notes whether every printable ASCII
+// byte (0x20..0x7E) stands for itself: such runs are then copied eight bytes
+// at a time.
 struct Utf8Table {
     std::array<std::array<char, 4>, 256> bytes{};
     std::array<unsigned char, 256> size{};
+    bool asciiPlain = true;
 };
 
 Utf8Table MakeUtf8Table(const CodeTable& table) {
@@ -199,6 +204,9 @@ Utf8Table MakeUtf8Table(const CodeTable& table) {
         AppendUtf8(one, table[b] != 0 ? table[b] : U'\uFFFD');
         for (std::size_t i = 0; i < one.size(); ++i) t.bytes[b][i] = one[i];
         t.size[b] = static_cast<unsigned char>(one.size());
+        if (b >= 0x20 && b < 0x7F && (one.size() != 1 || static_cast<unsigned char>(one[0]) != b)) {
+            t.asciiPlain = false;
+        }
     }
     return t;
 }
@@ -225,11 +233,34 @@ const FontUtf8& Utf8Of(DisplayFont font) {
     return kVerdanaUtf8;
 }
 
+// Whether all eight bytes of w are printable ASCII, 0x20..0x7E: none has its
+// top bit set; then each is at least 0x20 exactly when adding 0x60 sets its
+// top bit, and at most 0x7E exactly when adding 1 leaves it clear (no byte
+// carries into the next, as none is above 0x7F).
+constexpr bool AllPrintableAscii(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTops = 0x8080808080808080u;
+    return (w & kTops) == 0 && ((w + 0x60 * kOnes) & kTops) == kTops && ((w + kOnes) & kTops) == 0;
+}
+
 void AppendCodedUtf8(std::string& out, std::string_view words, const Utf8Table& utf8) {
     const std::size_t start = out.size();
     out.resize(start + 4 * words.size());  // room for the longest encoding of every byte
     char* at = out.data() + start;
-    for (unsigned char byte : words) {
+    const char* from = words.data();
+    const char* const end = from + words.size();
+    while (from != end) {
+        if (utf8.asciiPlain && end - from >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, from, 8);
+            if (AllPrintableAscii(w)) {
+                std::memcpy(at, from, 8);
+                at += 8;
+                from += 8;
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(*from++);
         std::memcpy(at, utf8.bytes[byte].data(), 4);
         at += utf8.size[byte];
     }
