@@ -3,6 +3,10 @@
 #include <charconv>
 #include <stdexcept>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "numberwords/language_table.h"
 
 namespace listing {
@@ -68,6 +72,19 @@ std::string Numeral(std::int32_t n) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
     return std::string(buffer, end);
 }
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+namespace {
+__attribute__((target("avx"))) void ZeroUpper() { _mm256_zeroupper(); }
+}  // namespace
+
+void CleanVectorState() {
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) ZeroUpper();
+}
+#else
+void CleanVectorState() {}
+#endif
 
 std::string ElapsedCaption(std::uint32_t milliseconds) {
     return std::to_string(milliseconds) + std::string(kMillisecondsSuffix);

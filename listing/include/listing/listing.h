@@ -80,8 +80,16 @@ std::string ElapsedCaption(std::uint32_t milliseconds);
 // Decimal text of a number as the numerals list shows it.
 std::string Numeral(std::int32_t n);
 
+// Leaves the upper halves of the vector registers clean on a processor with
+// AVX. Code that ran before a listing (a window toolkit, say) may leave them
+// dirty, and then every SSE move of the converters' table copies pays for
+// merging them: about twice the cost of a row. Clearing them once at the
+// start of a listing is enough, as the converters never dirty them.
+void CleanVectorState();
+
 template <typename Sink>
 void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink) {
+    CleanVectorState();
     const numberwords::SpellIntoProc spell = numberwords::Language(position).SpellInto;
     const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
     char numeral[12];
