@@ -11,6 +11,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -150,6 +151,25 @@ void NewStringsOfKnownTexts(benchmark::State& state, numberwords::SpellProc spel
     Finish(state, count, bytes);
 }
 
+// The floor of the window's listing of 1..rows: each row's numeral and words
+// written through SpellInto into one reused buffer, in this process, which
+// never loads Qt, so that the figure carries no cost of the window's process.
+void ListingFloor(benchmark::State& state, numberwords::SpellIntoProc spell, std::int32_t rows) {
+    char out[16 + numberwords::kSpellBufferSize];
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (std::int32_t n = 1; n <= rows; ++n) {
+            char* const numeralEnd = std::to_chars(out, out + 16, n).ptr;
+            const std::size_t size = spell(n, numeralEnd);
+            bytes += static_cast<std::int64_t>(size) + (numeralEnd - out);
+            benchmark::DoNotOptimize(out);
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.SetBytesProcessed(bytes);
+}
+
 // As a C++ user of ICU would spell many numbers: one formatter, built once,
 // and for each number its text as a new UTF-8 string, like our converters
 // return a new string. The UnicodeString is reused, which only helps ICU.
@@ -233,6 +253,12 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(("Copy/" + suffix).c_str(), CopyKnownTexts, language.Spell, random);
             if (icu) benchmark::RegisterBenchmark(("ICU/" + suffix).c_str(), IcuSpellNumbers, code, random);
         }
+    }
+
+    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
+        const std::string code(numberwords::LanguageCode(p));
+        benchmark::RegisterBenchmark(("ListingFloor/" + code + "/25000").c_str(), ListingFloor,
+                                     numberwords::LanguageTable[p].SpellInto, 25'000);
     }
 
     // German (the default position) and a few whose words are built differently:
