@@ -29,6 +29,9 @@ quiet_qt() { "$@" 2> >(grep -v '^QStandardPaths: XDG_RUNTIME_DIR' >&2); }
 echo "load before: $(uptime)"
 "$BUILD_DIR/bin/zifferlinge_bench" "${common[@]}" --benchmark_out="$RESULTS/converters.json"
 quiet_qt "$BUILD_DIR/bin/window_bench" "${common[@]}" --benchmark_out="$RESULTS/window.json"
+# The listing once more on a real X server (Xvfb), where the toolkit runs other code.
+QT_QPA_PLATFORM=xcb quiet_qt xvfb-run -a "$BUILD_DIR/bin/window_bench" "${common[@]}" \
+    --benchmark_filter='^Listing/' --benchmark_out="$RESULTS/window_xvfb.json"
 quiet_qt "$BUILD_DIR/bin/export_bench" "${common[@]}" --benchmark_out="$RESULTS/export.json"
 echo
 echo "Resident memory of the window, 1 row listed against 25,000 rows:"
@@ -40,7 +43,7 @@ echo "The command-line tool on a bulk pipe (CPU seconds of the tool alone):"
 echo "load after: $(uptime)"
 
 /usr/bin/python3 bench/summary.py "$RESULTS/converters.json" "$RESULTS/window.json" "$RESULTS/memory.json" \
-    | tee "$RESULTS/summary.txt"
+    "$RESULTS/window_xvfb.json" | tee "$RESULTS/summary.txt"
 
 echo
 echo "The modules, load before: $(uptime)"
