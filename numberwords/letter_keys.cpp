@@ -83,16 +83,16 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) : font_(fon
             byteKey_[b] = key;
         }
     }
-    std::sort(highCharKey_.begin(), highCharKey_.end());
+    // A font has fewer than 256 bytes, so a slot stays empty and every probe ends.
+    for (const auto& entry : highCharKey_) {
+        std::size_t i = entry.first % highHash_.size();
+        while (highHash_[i].first != 0) i = (i + 1) % highHash_.size();
+        highHash_[i] = entry;
+    }
     for (char32_t c = 0; c < charKey_.size(); ++c) charKey_[c] = KeyOfFolded(FoldCase(c));
     for (char32_t c = 0; c < 0x80; ++c) asciiSame_[c] = DisplayChar(font, static_cast<unsigned char>(c)) == c;
 }
 
-unsigned char LetterKeys::KeyOfFolded(char32_t c) const {
-    if (c < lowCharKey_.size()) return lowCharKey_[c];
-    auto it = std::lower_bound(highCharKey_.begin(), highCharKey_.end(), std::pair<char32_t, unsigned char>(c, 0));
-    return (it != highCharKey_.end() && it->first == c) ? it->second : 0;
-}
 
 std::string LetterKeys::KeysOfWords(std::string_view words) const {
     std::string out;

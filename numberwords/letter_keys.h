@@ -75,13 +75,21 @@ public:
 
 private:
     DisplayFont font_;
-    unsigned char KeyOfFolded(char32_t c) const;
+    unsigned char KeyOfFolded(char32_t c) const {
+        if (c < lowCharKey_.size()) return lowCharKey_[c];
+        // The few letters above (the Japanese signs) in a small open hash.
+        for (std::size_t i = c % highHash_.size();; i = (i + 1) % highHash_.size()) {
+            if (highHash_[i].first == c) return highHash_[i].second;
+            if (highHash_[i].first == 0) return 0;
+        }
+    }
 
     std::array<unsigned char, 256> byteKey_{};
     std::array<unsigned char, 0x500> charKey_{};     // character below U+0500 -> key of its folded form
     std::array<bool, 128> asciiSame_{};              // the font writes the ASCII byte as itself       // converter byte -> key, 0 = none/blank
     std::array<unsigned char, 0x500> lowCharKey_{};  // folded char below U+0500 -> key
-    std::vector<std::pair<char32_t, unsigned char>> highCharKey_;  // sorted, the rest
+    std::vector<std::pair<char32_t, unsigned char>> highCharKey_;  // the rest, while building
+    std::array<std::pair<char32_t, unsigned char>, 256> highHash_{};  // the same, for lookup
 };
 
 }  // namespace numberwords::parsing

@@ -179,15 +179,20 @@ void WordGrammar::ProposeMyriads(std::string_view text, std::vector<std::int32_t
         if (rest.empty()) out.push_back(10000);  // the mark alone
         return;
     }
-    std::vector<std::int32_t> counts;
-    ProposeMyriads(count, counts);
+    // The counts are proposed into `out` and then replaced by the numbers
+    // they begin.
+    const std::size_t first = out.size();
+    ProposeMyriads(count, out);
+    const std::size_t last = out.size();
     const std::span<const std::uint32_t> lasts = tries_[0].Find(rest);
-    for (std::int32_t q : counts) {
+    for (std::size_t i = first; i < last; ++i) {
+        const std::int32_t q = out[i];
         if (static_cast<std::uint64_t>(q) * 10000 > kLargest) continue;
         const auto high = static_cast<std::uint32_t>(q) * 10000;
         if (rest.empty()) out.push_back(static_cast<std::int32_t>(high));
         for (std::uint32_t r : lasts) out.push_back(static_cast<std::int32_t>(high + r));
     }
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(first), out.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 }  // namespace numberwords::parsing
