@@ -14,7 +14,7 @@ REPETITIONS=${REPETITIONS:-3}
 RESULTS="$BUILD_DIR/bench-results"
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIFFERLINGE_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$BUILD_DIR" --target zifferlinge_bench window_bench export_bench zifferlinge-cli zifferlinge_python zifferlinge_js
+cmake --build "$BUILD_DIR" --target zifferlinge_bench parse_bench window_bench export_bench zifferlinge-cli zifferlinge_python zifferlinge_js
 # The peers of the JavaScript module, as pinned in bench/js/package-lock.json.
 npm ci --prefix bench/js --no-audit --no-fund --loglevel=error
 mkdir -p "$RESULTS"
@@ -44,6 +44,12 @@ echo "load after: $(uptime)"
 
 /usr/bin/python3 bench/summary.py "$RESULTS/converters.json" "$RESULTS/window.json" "$RESULTS/memory.json" \
     "$RESULTS/window_xvfb.json" | tee "$RESULTS/summary.txt"
+
+echo
+echo "Words back to numbers, load before: $(uptime)"
+"$BUILD_DIR/bin/parse_bench" "${common[@]}" --benchmark_out="$RESULTS/parse.json"
+echo "load after: $(uptime)"
+/usr/bin/python3 bench/parse_summary.py "$RESULTS/parse.json" | tee -a "$RESULTS/summary.txt"
 
 echo
 echo "The modules, load before: $(uptime)"
