@@ -85,6 +85,20 @@ constexpr void ZwanzigEinsCore(std::uint32_t n, Text& out) {
     }
 }
 
+// The syllables of the digits of a group, the leading zeros left out (0 is
+// "ze"), or all three.
+constexpr void UniLeadingGroup(std::uint32_t g, Text& out) {
+    if (g >= 100) out += UniSyllables[g / 100];
+    if (g >= 10) out += UniSyllables[g / 10 % 10];
+    out += UniSyllables[g % 10];
+}
+
+constexpr void UniFullGroup(std::uint32_t g, Text& out) {
+    out += UniSyllables[g / 100];
+    out += UniSyllables[g / 10 % 10];
+    out += UniSyllables[g % 10];
+}
+
 }  // namespace
 
 // Only the three lowest groups are spelled: from 1,000,000,000 up the
@@ -107,20 +121,27 @@ std::string SpellZwanzigEins(std::int32_t n) { return support::Spelled<SpellZwan
 // Negative numbers, which no listing passes, are the syllables of the
 // magnitude behind a "-" (the sign itself has no syllable).
 std::size_t SpellUniInto(std::int32_t n, char* out) {
-    std::uint32_t v = support::Magnitude(n);
-    std::size_t digits = 1;
-    for (std::uint32_t rest = v / 10; rest != 0; rest /= 10) ++digits;
+    const std::uint32_t v = support::Magnitude(n);
     Text text(out);
     if (n < 0) text += support::kMinusSign;
-    // Filled from the back, lowest digit first, so no digit string is needed.
-    char* at = text.end + 2 * digits;
-    text.end = at;
-    do {
-        at -= 2;
-        at[0] = UniSyllables[v % 10][0];
-        at[1] = UniSyllables[v % 10][1];
-        v /= 10;
-    } while (v != 0);
+    // The leading group without its leading zeros, every later group with
+    // all three syllables.
+    const auto& lead = support::Table<UniLeadingGroup>();
+    const auto& full = support::Table<UniFullGroup>();
+    if (v >= 1'000'000'000) {
+        lead.AppendTo(text, v / 1'000'000'000);
+        full.AppendTo(text, v / 1'000'000 % 1000);
+        full.AppendTo(text, v / 1000 % 1000);
+    } else if (v >= 1'000'000) {
+        lead.AppendTo(text, v / 1'000'000);
+        full.AppendTo(text, v / 1000 % 1000);
+    } else if (v >= 1000) {
+        lead.AppendTo(text, v / 1000);
+    } else {
+        lead.AppendTo(text, v);
+        return text.Size();
+    }
+    full.AppendTo(text, v % 1000);
     return text.Size();
 }
 
