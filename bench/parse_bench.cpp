@@ -110,6 +110,7 @@ void OurParse(benchmark::State& state, std::size_t position, bool random, Way wa
         }
     }
     Finish(state, texts.size(), right);
+    state.counters["position"] = static_cast<double>(position);  // for the summary's order
 }
 
 // ICU's parse of ICU's own words, as a C++ user of ICU would call it: one

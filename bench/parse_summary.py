@@ -50,11 +50,13 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     context, runs = load_runs(argv[1])
-    codes = []
-    for name in runs:
+    # In the order of the language table, whatever order the runs came in.
+    positions = {}
+    for name, run in runs.items():
         parts = name.split("/")
-        if parts[0] == "ParseExact" and parts[1] not in codes:
-            codes.append(parts[1])
+        if parts[0] == "ParseExact":
+            positions[parts[1]] = run.get("position", len(positions))
+    codes = sorted(positions, key=lambda code: positions[code])
 
     print()
     print("Parsing words back to numbers (medians where repeated), microseconds a text")
