@@ -36,7 +36,15 @@ function time(work) {
 const peers = {};
 for (const [code, peer] of Object.entries(PEERS)) peers[code] = (await import(`n2words/${peer}`)).toCardinal;
 
+// Both sides' words are read the same way before the clock stops: a string
+// built by concatenation (as n2words builds its words) stays a rope until it
+// is read, so a loop that only asks for the length would leave that side's
+// joining undone and uncounted. Reading each string's last letter makes V8
+// finish every string, as printing, joining or drawing the words would.
 let sink = 0;  // keeps the words in use
+const use = (words) => {
+  sink += words.charCodeAt(words.length - 1);
+};
 const results = { node: process.version, count: COUNT, target: TARGET, ranges: {} };
 for (const [name, from] of Object.entries(RANGES)) {
   const to = from + COUNT - 1;
@@ -44,10 +52,10 @@ for (const [name, from] of Object.entries(RANGES)) {
   for (const [code, peer] of Object.entries(PEERS)) {
     const toCardinal = peers[code];
     const theirs = time(() => {
-      for (let n = from; n <= to; n++) sink += toCardinal(n).length;
+      for (let n = from; n <= to; n++) use(toCardinal(n));
     });
     const ours = time(() => {
-      for (const words of z.spellRange(from, to, code)) sink += words.length;
+      for (const words of z.spellRange(from, to, code)) use(words);
     });
     rows.push({ code, peer, n2wordsMs: theirs, spellRangeMs: ours, ratio: theirs / ours });
   }
