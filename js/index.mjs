@@ -7,6 +7,10 @@ const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
 // Numbers per trip into the module in spellRange: bounds its result buffer.
 const RANGE_CHUNK = 65536;
+// Letters turned into one string at a time when a batch is cut into words:
+// a string of up to 64 KiB is an ordinary young object in V8, which is a plain
+// copy, where a larger one takes pages of its own.
+const PIECE_LETTERS = 32768;
 // Language names remembered after their first look-up.
 const LANGUAGE_CACHE_SIZE = 256;
 
@@ -23,20 +27,24 @@ function checkString(value, name) {
   return value;
 }
 
-// UTF-16 code units of the module's memory as a string: Node's Buffer does
-// this fastest where it exists, TextDecoder everywhere else.
-function utf16Reader() {
+// Letters of the module's memory as a string, from UTF-16 code units or from
+// Latin-1 bytes: Node's Buffer does this fastest where it exists, TextDecoder
+// everywhere else. The module's Latin-1 bytes leave out U+0080..U+009F, the
+// one place where a browser's "latin1" (Windows-1252) decoder reads otherwise.
+function textReader(width) {
+  const [nodeName, webName] = width === 1 ? ['latin1', 'latin1'] : ['utf16le', 'utf-16le'];
   if (typeof Buffer === 'function' && typeof Buffer.from === 'function') {
-    return (memory, start, units) => Buffer.from(memory, start, 2 * units).toString('utf16le');
+    return (memory, start, letters) => Buffer.from(memory, start, width * letters).toString(nodeName);
   }
-  const decoder = new TextDecoder('utf-16le');
-  return (memory, start, units) => decoder.decode(new Uint8Array(memory, start, 2 * units));
+  const decoder = new TextDecoder(webName);
+  return (memory, start, letters) => decoder.decode(new Uint8Array(memory, start, width * letters));
 }
 
 function bindings(wasm) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
-  const readUtf16 = utf16Reader();
+  const readUtf16 = textReader(2);
+  const readLatin1 = textReader(1);
   const positions = new Map();
 
   // The module's memory may grow during a call, so its view is taken anew.
@@ -45,16 +53,28 @@ function bindings(wasm) {
     return wasm.HEAPU8.subarray(start, start + wasm._zl_bytes_size());
   };
   const resultText = () => readUtf16(wasm.HEAPU8.buffer, wasm._zl_text(), wasm._zl_text_size());
-  // The `count` words of a batch, cut out of the text where the ends say.
-  const resultWords = (count) => {
-    const all = resultText();
-    const ends = new Uint32Array(wasm.HEAPU8.buffer, wasm._zl_ends(), count);
+  // The `count` words of a batch, cut out of the text (or, with width 1, the
+  // narrow text) where the ends say, a piece of the text at a time.
+  const resultWords = (count, width = 2) => {
+    const memory = wasm.HEAPU8.buffer;
+    const read = width === 1 ? readLatin1 : readUtf16;
+    const text = width === 1 ? wasm._zl_narrow() : wasm._zl_text();
+    const ends = new Uint32Array(memory, wasm._zl_ends(), count);
     const words = new Array(count);
     let start = 0;
-    for (let i = 0; i < count; i++) {
-      const end = ends[i];
-      words[i] = all.substring(start, end);
-      start = end;
+    let i = 0;
+    while (i < count) {
+      // The piece: whole words, PIECE_LETTERS letters or, for a longer
+      // word, that word.
+      let last = i;
+      while (last + 1 < count && ends[last + 1] - start <= PIECE_LETTERS) last++;
+      const pieceStart = start;
+      const piece = read(memory, text + width * pieceStart, ends[last] - pieceStart);
+      for (; i <= last; i++) {
+        const end = ends[i];
+        words[i] = piece.substring(start - pieceStart, end - pieceStart);
+        start = end;
+      }
     }
     return words;
   };
@@ -126,8 +146,7 @@ function bindings(wasm) {
       let words = null;
       for (let first = from; first <= to; first += RANGE_CHUNK) {
         const count = Math.min(RANGE_CHUNK, to - first + 1);
-        wasm._zl_spell_range(first, count, p);
-        const chunk = resultWords(count);
+        const chunk = resultWords(count, wasm._zl_spell_range(first, count, p));
         if (words === null) {
           words = chunk;
         } else {

@@ -6,8 +6,10 @@
 // copies it before the next call. The text buffer holds words as UTF-16,
 // which JavaScript turns into strings fastest; for a batch of words the ends
 // buffer says where each ends, so that the caller cuts them out without a
-// search. Numbers and positions travel as plain arguments; a position always
-// comes from zl_find_language.
+// search. A batch whose letters all lie in Latin-1 comes as one byte per
+// letter instead (the narrow buffer), which JavaScript copies into a string
+// at half the cost. Numbers and positions travel as plain arguments; a
+// position always comes from zl_find_language.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -29,6 +31,9 @@ std::string bytes;
 std::vector<char16_t> text;
 std::size_t textSize = 0;
 std::vector<std::uint32_t> ends;
+// The narrow buffer: narrowSize bytes of Latin-1 text, and room behind them.
+std::vector<unsigned char> narrow;
+std::size_t narrowSize = 0;
 
 // Which character each byte of a font stands for (U+FFFD where none), read
 // from the library's display code once; as single UTF-16 units too when all
@@ -37,6 +42,10 @@ struct Font {
     std::array<char32_t, 256> chars{};
     std::array<char16_t, 256> units{};
     bool oneUnitEach = true;
+    // Nonzero where the byte's letter is not a Latin-1 one that every
+    // decoder reads alike: beyond U+00FF, or in U+0080..U+009F, which a
+    // browser's "latin1" decoder (Windows-1252) reads otherwise.
+    std::array<unsigned char, 256> notNarrow{};
 };
 
 const Font& FontOf(numberwords::DisplayFont face) {
@@ -49,6 +58,7 @@ const Font& FontOf(numberwords::DisplayFont face) {
                 font.chars[b] = c != 0 ? c : U'\xFFFD';
                 font.units[b] = static_cast<char16_t>(font.chars[b]);
                 if (font.chars[b] >= 0x10000) font.oneUnitEach = false;
+                font.notNarrow[b] = font.chars[b] > 0xFF || (font.chars[b] >= 0x80 && font.chars[b] < 0xA0);
             }
         }
         return all;
@@ -79,6 +89,26 @@ void AppendText(std::string_view words, const Font& font) {
     textSize = static_cast<std::size_t>(out - text.data());
 }
 
+// Spells n straight into the narrow buffer and turns its bytes into their
+// Latin-1 letters there; false, with the buffer as it was, when a letter is
+// not one of those.
+bool AppendNarrow(numberwords::SpellIntoProc spell, std::int32_t n, const Font& font) {
+    if (narrow.size() < narrowSize + numberwords::kSpellBufferSize) {
+        narrow.resize(std::max(narrowSize + numberwords::kSpellBufferSize, 2 * narrow.size()));
+    }
+    unsigned char* const out = narrow.data() + narrowSize;
+    const std::size_t size = spell(n, reinterpret_cast<char*>(out));
+    unsigned char wide = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        const unsigned char byte = out[k];
+        wide |= font.notNarrow[byte];
+        out[k] = static_cast<unsigned char>(font.units[byte]);
+    }
+    if (wide != 0) return false;
+    narrowSize += size;
+    return true;
+}
+
 void AppendUint32(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFF);
 }
@@ -102,6 +132,7 @@ char* zl_input(std::size_t size) {
 const char* zl_bytes() { return bytes.data(); }
 std::size_t zl_bytes_size() { return bytes.size(); }
 const char16_t* zl_text() { return text.data(); }
+const unsigned char* zl_narrow() { return narrow.data(); }
 std::size_t zl_text_size() { return textSize; }
 const std::uint32_t* zl_ends() { return ends.data(); }
 
@@ -142,19 +173,33 @@ void zl_spell_bytes(std::int32_t n, int position) {
     bytes.assign(words, Entry(position).SpellInto(n, words));
 }
 
-// Text: the words of first, first + 1, ... (count numbers) one after the
-// other; ends: where each ends.
-void zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
+// The words of first, first + 1, ... (count numbers) one after the other,
+// in the narrow buffer when all their letters are Latin-1 (returns 1), else
+// in the text buffer (returns 2); ends: where each ends, in letters.
+int zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
     const numberwords::SpellIntoProc spell = Entry(position).SpellInto;
     const Font& font = FontAt(position);
     char words[numberwords::kSpellBufferSize];
+    narrowSize = 0;
     textSize = 0;
     ends.resize(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint32_t i = 0;
+    for (; i < count; ++i) {
+        if (!AppendNarrow(spell, static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + i), font)) break;
+        ends[i] = static_cast<std::uint32_t>(narrowSize);
+    }
+    if (i == count) return 1;
+    // A letter beyond Latin-1: the words so far move over as UTF-16, which
+    // for Latin-1 letters is each byte widened.
+    if (text.size() < narrowSize) text.resize(narrowSize);
+    std::copy(narrow.data(), narrow.data() + narrowSize, text.data());
+    textSize = narrowSize;
+    for (; i < count; ++i) {
         const std::size_t size = spell(static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + i), words);
         AppendText({words, size}, font);
         ends[i] = static_cast<std::uint32_t>(textSize);
     }
+    return 2;
 }
 
 // The window's listing of the bound texts in the input: its first `fromSize`
