@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,12 @@ struct Font {
     // decoder reads alike: beyond U+00FF, or in U+0080..U+009F, which a
     // browser's "latin1" decoder (Windows-1252) reads otherwise.
     std::array<unsigned char, 256> notNarrow{};
+    // Whether every byte that is a Latin-1 letter is that letter's code, as
+    // in Windows-1252: the bytes then stay as they are.
+    bool narrowSame = true;
+    // Whether the printable ASCII bytes (0x20..0x7E) are those letters; not
+    // so in the display fonts, which put their own letters there.
+    bool asciiSame = true;
 };
 
 const Font& FontOf(numberwords::DisplayFont face) {
@@ -59,6 +66,8 @@ const Font& FontOf(numberwords::DisplayFont face) {
                 font.units[b] = static_cast<char16_t>(font.chars[b]);
                 if (font.chars[b] >= 0x10000) font.oneUnitEach = false;
                 font.notNarrow[b] = font.chars[b] > 0xFF || (font.chars[b] >= 0x80 && font.chars[b] < 0xA0);
+                if (font.notNarrow[b] == 0 && font.chars[b] != b) font.narrowSame = false;
+                if (b >= 0x20 && b <= 0x7E && font.chars[b] != b) font.asciiSame = false;
             }
         }
         return all;
@@ -99,10 +108,26 @@ bool AppendNarrow(numberwords::SpellIntoProc spell, std::int32_t n, const Font& 
     unsigned char* const out = narrow.data() + narrowSize;
     const std::size_t size = spell(n, reinterpret_cast<char*>(out));
     unsigned char wide = 0;
-    for (std::size_t k = 0; k < size; ++k) {
-        const unsigned char byte = out[k];
-        wide |= font.notNarrow[byte];
-        out[k] = static_cast<unsigned char>(font.units[byte]);
+    if (font.narrowSame && font.asciiSame) {
+        // Only a look at each byte, eight at a time while they are all
+        // printable ASCII: no byte has its top bit set, none is below 0x20
+        // (which would borrow from it) and none is 0x7F (which would carry
+        // into it).
+        constexpr std::uint64_t kEach = 0x0101010101010101u;
+        std::size_t k = 0;
+        for (; k + 8 <= size; k += 8) {
+            std::uint64_t block;
+            std::memcpy(&block, out + k, 8);
+            if (((block | (block - 0x20 * kEach) | (block + kEach)) & (0x80 * kEach)) == 0) continue;
+            for (std::size_t j = k; j < k + 8; ++j) wide |= font.notNarrow[out[j]];
+        }
+        for (; k < size; ++k) wide |= font.notNarrow[out[k]];
+    } else {
+        for (std::size_t k = 0; k < size; ++k) {
+            const unsigned char byte = out[k];
+            wide |= font.notNarrow[byte];
+            out[k] = static_cast<unsigned char>(font.units[byte]);
+        }
     }
     if (wide != 0) return false;
     narrowSize += size;
