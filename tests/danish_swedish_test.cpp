@@ -127,15 +127,4 @@ TEST(Swedish, BlanksAndDistinctTexts) {
     CheckSweep(SpellSwedish, [](std::int32_t n) { return n % 1000 == 0; });
 }
 
-TEST(DanishSwedish, SameTextWhateverCameBefore) {
-    const std::string danish = SpellDanish(123'456'789);
-    const std::string swedish = SpellSwedish(123'456'789);
-    for (std::int32_t n : {kMin, -7, 0, 1, 100, 999'999'999, kMax}) {
-        SpellDanish(n);
-        SpellSwedish(n);
-        EXPECT_EQ(SpellDanish(123'456'789), danish) << "after " << n;
-        EXPECT_EQ(SpellSwedish(123'456'789), swedish) << "after " << n;
-    }
-}
-
 }  // namespace

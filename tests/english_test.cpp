@@ -2,21 +2,19 @@
 
 #include <climits>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellEnglish;
 
-struct Case {
-    std::int32_t number;
-    const char* text;
-};
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 TEST(English, WordsOfTheDomain) {
     const std::vector<Case> cases = {
@@ -56,7 +54,7 @@ TEST(English, WordsOfTheDomain) {
          "nine hundred and ninety nine million, nine hundred and ninety nine thousand, "
          "nine hundred and ninety nine"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpellEnglish(c.number), c.text) << c.number;
+    ExpectAll(SpellEnglish, cases);
 }
 
 // 0 and negative numbers have no group above 0; from 1,000,000,000 up the
@@ -74,16 +72,13 @@ TEST(English, OutsideTheDomain) {
          "one hundred and fourty seven million, four hundred and eighty three thousand, "
          "six hundred and fourty seven"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpellEnglish(c.number), c.text) << c.number;
+    ExpectAll(SpellEnglish, cases);
 }
 
 // Every text of 1..999,999,999 is non-empty, has single blanks between words,
 // none at either end, no hyphen, and belongs to one number only.
 TEST(English, BlanksAndUniquenessOverARange) {
-    std::vector<std::int32_t> numbers;
-    for (std::int32_t n = 1; n <= 200000; ++n) numbers.push_back(n);
-    std::mt19937 rng(20240611u);
-    for (int i = 0; i < 50000; ++i) numbers.push_back(static_cast<std::int32_t>(1 + rng() % 999999999u));
+    const std::vector<std::int32_t> numbers = spelltest::ModuloSample(20240611u);
 
     std::unordered_map<std::string, std::int32_t> owner;
     owner.reserve(numbers.size());

@@ -2,21 +2,19 @@
 
 #include <climits>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellFrench;
 
-struct Case {
-    std::int32_t number;
-    const char* text;
-};
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 TEST(French, WordsOfTheDomain) {
     const std::vector<Case> cases = {
@@ -76,7 +74,7 @@ TEST(French, WordsOfTheDomain) {
          "neuf cent quatre-vingt-dix-neuf millions neuf cent quatre-vingt-dix-neuf mille "
          "neuf cent quatre-vingt-dix-neuf"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpellFrench(c.number), c.text) << c.number;
+    ExpectAll(SpellFrench, cases);
 }
 
 // 0 has its own word; from 1,000,000,000 up the milliards lead; a negative
@@ -98,16 +96,13 @@ TEST(French, OutsideTheDomain) {
          "-deux milliards cent quarante-sept millions quatre cent quatre-vingt-trois mille "
          "six cent quarante-huit"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpellFrench(c.number), c.text) << c.number;
+    ExpectAll(SpellFrench, cases);
 }
 
 // Every text of 1..999,999,999 has single blanks between words, none at
 // either end, and belongs to one number only.
 TEST(French, BlanksAndUniquenessOverARange) {
-    std::vector<std::int32_t> numbers;
-    for (std::int32_t n = 1; n <= 200000; ++n) numbers.push_back(n);
-    std::mt19937 rng(20240611u);
-    for (int i = 0; i < 50000; ++i) numbers.push_back(static_cast<std::int32_t>(1 + rng() % 999999999u));
+    const std::vector<std::int32_t> numbers = spelltest::ModuloSample(20240611u);
 
     std::unordered_map<std::string, std::int32_t> owner;
     owner.reserve(numbers.size());

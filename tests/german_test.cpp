@@ -2,15 +2,17 @@
 
 #include <climits>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 using numberwords::SpellGerman;
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 TEST(German, WordsOfTheCasesThatMatter) {
-    const std::vector<std::pair<std::int32_t, std::string>> cases = {
+    const std::vector<Case> cases = {
         {0, "null"}, {1, "eins"}, {2, "zwei"}, {5, "f\xFCnf"}, {9, "neun"},
         {10, "zehn"}, {11, "elf"}, {12, "zw\xF6lf"}, {15, "f\xFCnfzehn"}, {16, "sechzehn"},
         {17, "siebzehn"}, {18, "achtzehn"}, {19, "neunzehn"},
@@ -30,21 +32,23 @@ TEST(German, WordsOfTheCasesThatMatter) {
         {INT_MAX, "zweitausendeinhundertsiebenundvierzigmillionenvierhundertdreiundachtzigtausend"
                   "sechshundertsiebenundvierzig"},
     };
-    for (const auto& [n, words] : cases) EXPECT_EQ(SpellGerman(n), words) << n;
+    ExpectAll(SpellGerman, cases);
 }
 
 // Negative numbers lie outside the listing's domain: the magnitude's words behind "-".
 TEST(German, NegativeNumbersTakeAMinusSign) {
-    EXPECT_EQ(SpellGerman(-1), "-eins");
-    EXPECT_EQ(SpellGerman(-21), "-einundzwanzig");
-    EXPECT_EQ(SpellGerman(-101), "-einhunderteins");
-    EXPECT_EQ(SpellGerman(INT_MIN), "-zweitausendeinhundertsiebenundvierzigmillionenvierhundertdreiundachtzigtausend"
-                                    "sechshundertachtundvierzig");
+    ExpectAll(SpellGerman, {
+        {-1, "-eins"},
+        {-21, "-einundzwanzig"},
+        {-101, "-einhunderteins"},
+        {INT_MIN, "-zweitausendeinhundertsiebenundvierzigmillionenvierhundertdreiundachtzigtausend"
+                  "sechshundertachtundvierzig"},
+    });
 }
 
 // The final "s" goes exactly to the numbers ending in 01, and no word has a blank.
 TEST(German, FinalSAndNoBlanksOverALargeRange) {
-    for (std::int32_t n = 2; n < 300'000; n += (n < 20'000 ? 1 : 7)) {
+    for (const std::int32_t n : spelltest::DomainSample({})) {
         const std::string words = SpellGerman(n);
         ASSERT_EQ(words.find(' '), std::string::npos) << n;
         const bool endsInEins = words.size() >= 4 && words.compare(words.size() - 4, 4, "eins") == 0;

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "numberwords/spell.h"
@@ -22,18 +22,11 @@ using spelltest::Case;
 using spelltest::ExpectAll;
 
 std::vector<std::int32_t> SweepNumbers() {
-    std::vector<std::int32_t> numbers;
-    for (std::int32_t n = 1; n <= 200000; ++n) numbers.push_back(n);
-    std::mt19937 rng(20240611);
-    std::uniform_int_distribution<std::int32_t> dist(200001, 999999999);
-    for (int i = 0; i < 50000; ++i) numbers.push_back(dist(rng));
+    std::vector<std::int32_t> numbers = spelltest::DomainSample({});
     // Multiples of a thousand and of a million are rare in a random sample.
     for (std::int32_t n = 1000000; n <= 999000000; n += 1000000) numbers.push_back(n + 1000);
     for (std::int32_t n = 1000000; n <= 999000000; n += 7000000) numbers.push_back(n);
-    // Distinct numbers only, so that a repeated text means a real clash.
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    return numbers;
+    return spelltest::Distinct(std::move(numbers));
 }
 
 TEST(Greek, UpToOneThousand) {

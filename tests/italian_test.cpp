@@ -2,21 +2,19 @@
 
 #include <climits>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellItalian;
 
-struct Case {
-    std::int32_t number;
-    const char* text;
-};
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 TEST(Italian, Words) {
     const std::vector<Case> cases = {
@@ -69,9 +67,7 @@ TEST(Italian, Words) {
         {123456789, "centoventitremilioniquattrocentocinquantaseimilasettecentottantanove"},
         {999999999, "novecentonovantanovemilioninovecentonovantanovemilanovecentonovantanove"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SpellItalian(c.number), c.text) << c.number;
-    }
+    ExpectAll(SpellItalian, cases);
 }
 
 TEST(Italian, MilliardsAndNegatives) {
@@ -87,9 +83,7 @@ TEST(Italian, MilliardsAndNegatives) {
         {-1000000000, "unmiliardo"},
         {INT_MIN, "duemiliardicentoquarantasettemilioniquattrocentottantatremilaseicentoquarantotto"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SpellItalian(c.number), c.text) << c.number;
-    }
+    ExpectAll(SpellItalian, cases);
     for (std::int32_t n : {7, 123456789, 999999999, INT_MAX}) {
         EXPECT_EQ(SpellItalian(-n), SpellItalian(n)) << n;
     }
@@ -98,12 +92,7 @@ TEST(Italian, MilliardsAndNegatives) {
 // Every text is one word of lower-case letters, "zero" stands only for 0, and
 // no two numbers share a text.
 TEST(Italian, SweepOneWordAndUnique) {
-    std::vector<std::int32_t> numbers;
-    for (std::int32_t n = 0; n <= 200000; ++n) numbers.push_back(n);
-    std::mt19937 rng(20240608);
-    std::uniform_int_distribution<std::int32_t> dist(200001, 999999999);
-    for (int i = 0; i < 50000; ++i) numbers.push_back(dist(rng));
-    numbers.push_back(999999999);
+    const std::vector<std::int32_t> numbers = spelltest::UniformSample(20240608, {0, 999999999});
 
     std::unordered_set<std::string> seen;
     std::unordered_set<std::int32_t> distinct;

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -94,11 +93,7 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 // suffix, a trailing blank exactly when the last digit is 0 and the last two
 // digits are not 10, and no two numbers share a text.
 TEST(Klingon, BlanksAndUniquenessOverTheRange) {
-    std::vector<std::int32_t> numbers;
-    for (std::int32_t n = 1; n <= 200000; ++n) numbers.push_back(n);
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<std::int32_t> dist(200001, 999999999);
-    for (int i = 0; i < 50000; ++i) numbers.push_back(dist(rng));
+    const std::vector<std::int32_t> numbers = spelltest::UniformSample(7);
 
     constexpr std::string_view kSuffixes[] = {"maH", "vatlh", "SaD", "netlh", "bIp", "'uy'"};
     std::unordered_set<std::string> seen;

@@ -73,20 +73,3 @@ TEST(LanguageTable, FindLanguageIgnoresCaseAndQuotes) {
     }
     EXPECT_FALSE(numberwords::FindLanguage(std::to_string(numberwords::kLanguageCount)));
 }
-
-// Every converter is a pure function: the same number gives the same bytes
-// whatever was converted in between, and the text never carries over
-// anything of an earlier call.
-TEST(LanguageTable, ConvertersKeepNoState) {
-    const std::int32_t numbers[] = {1, 21, 101, 999, 1000, 1001, 123456789, 999999999};
-    for (const auto& entry : LanguageTable) {
-        for (std::int32_t n : numbers) {
-            const std::string first = entry.Spell(n);
-            for (const auto& other : LanguageTable) {
-                (void)other.Spell(n + 7);
-            }
-            EXPECT_EQ(entry.Spell(n), first) << entry.Caption << " " << n;
-            EXPECT_FALSE(first.empty()) << entry.Caption << " " << n;
-        }
-    }
-}

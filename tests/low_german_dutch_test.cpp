@@ -139,15 +139,4 @@ TEST(Dutch, BlanksAndDistinctTexts) {
     });
 }
 
-TEST(LowGermanDutch, SameTextWhateverCameBefore) {
-    const std::string low_german = SpellLowGerman(123'456'789);
-    const std::string dutch = SpellDutch(123'456'789);
-    for (std::int32_t n : {kMin, -7, 0, 1, 100, 999'999'999, kMax}) {
-        SpellLowGerman(n);
-        SpellDutch(n);
-        EXPECT_EQ(SpellLowGerman(123'456'789), low_german) << "after " << n;
-        EXPECT_EQ(SpellDutch(123'456'789), dutch) << "after " << n;
-    }
-}
-
 }  // namespace

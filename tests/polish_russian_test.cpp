@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <random>
@@ -25,17 +24,7 @@ using spelltest::Case;
 using spelltest::ExpectAll;
 
 // Every number 1..200,000 and a fixed-seed sample of the whole domain.
-std::vector<std::int32_t> SweepNumbers() {
-    std::vector<std::int32_t> numbers;
-    for (std::int32_t n = 1; n <= 200000; ++n) numbers.push_back(n);
-    std::mt19937 rng(20240611);
-    std::uniform_int_distribution<std::int32_t> dist(200001, 999999999);
-    for (int i = 0; i < 50000; ++i) numbers.push_back(dist(rng));
-    // Distinct numbers only, so that a repeated text means a real clash.
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    return numbers;
-}
+std::vector<std::int32_t> SweepNumbers() { return spelltest::Distinct(spelltest::DomainSample({})); }
 
 // For 1..999,999,999: exactly one trailing blank, none in front, none doubled,
 // and no two numbers share a text.

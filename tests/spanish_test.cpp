@@ -2,21 +2,19 @@
 
 #include <climits>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellSpanish;
 
-struct Case {
-    std::int32_t number;
-    std::string text;
-};
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 // Blanks and accented bytes are part of every expected text.
 TEST(Spanish, Words) {
@@ -86,9 +84,7 @@ TEST(Spanish, Words) {
          "novecientos noventa y nueve millones novecientos noventa y nueve mil novecientos noventa y "
          "nueve"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SpellSpanish(c.number), c.text) << c.number;
-    }
+    ExpectAll(SpellSpanish, cases);
 }
 
 // Beyond the listing's range: the count of millions runs into the thousands,
@@ -107,9 +103,7 @@ TEST(Spanish, OutsideListingRange) {
          "-dos mil ciento cuarenta y siete millones cuatrocientos ochenta y tres mil seiscientos "
          "cuarenta y ocho"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SpellSpanish(c.number), c.text) << c.number;
-    }
+    ExpectAll(SpellSpanish, cases);
 }
 
 bool HasDoubleBlank(const std::string& text) { return text.find("  ") != std::string::npos; }
@@ -123,11 +117,7 @@ bool HasDoubleBlank(const std::string& text) { return text.find("  ") != std::st
 //   " millones " after a round count 200, 300, .. 900;
 // - never three, and no two numbers share a text.
 TEST(Spanish, SweepBlanksAndUnique) {
-    std::vector<std::int32_t> numbers;
-    for (std::int32_t n = 1; n <= 200000; ++n) numbers.push_back(n);
-    std::mt19937 rng(20240608);
-    std::uniform_int_distribution<std::int32_t> dist(200001, 999999999);
-    for (int i = 0; i < 50000; ++i) numbers.push_back(dist(rng));
+    std::vector<std::int32_t> numbers = spelltest::UniformSample(20240608);
     // Random draws rarely hit the double-blank shapes; add them on purpose.
     for (std::int32_t m : {1, 2, 21, 200, 300, 900, 999}) {
         for (std::int32_t low : {0, 1000, 1001, 200000, 300999, 900000, 101000}) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -21,21 +22,37 @@ struct Case {
 inline constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 inline constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
+// The "same text every time, whatever ran before" check is shared too: it runs
+// once over every registry position in reliability/converter_edges_test.cpp.
 inline void ExpectAll(std::string (*spell)(std::int32_t), const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         EXPECT_EQ(spell(c.number), c.text) << "number " << c.number;
     }
 }
 
-// Every number up to 200,000, a fixed sample of the rest of the listing's
-// range, and the given round numbers, so that all group shapes come up.
-inline std::vector<std::int32_t> DomainSample(std::initializer_list<std::int32_t> round) {
+// Every number up to 200,000, 50,000 numbers drawn uniformly from
+// 200,001..999,999,999 by mt19937(seed), and the given extra numbers, so that
+// all group shapes come up. Numbers may repeat; see Distinct.
+inline std::vector<std::int32_t> UniformSample(std::uint32_t seed, std::initializer_list<std::int32_t> extra = {}) {
     std::vector<std::int32_t> v;
+    v.reserve(250'000 + extra.size());
     for (std::int32_t n = 1; n <= 200000; ++n) v.push_back(n);
-    std::mt19937 gen(20240611);
+    std::mt19937 gen(seed);
     std::uniform_int_distribution<std::int32_t> dist(200001, 999999999);
     for (int i = 0; i < 50000; ++i) v.push_back(dist(gen));
-    v.insert(v.end(), round);
+    v.insert(v.end(), extra);
+    return v;
+}
+
+// The listing's usual sample plus the given round numbers.
+inline std::vector<std::int32_t> DomainSample(std::initializer_list<std::int32_t> round) {
+    return UniformSample(20240611, round);
+}
+
+// Each number once, so that a repeated text means a real clash.
+inline std::vector<std::int32_t> Distinct(std::vector<std::int32_t> v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
     return v;
 }
 

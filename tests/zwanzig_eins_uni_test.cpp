@@ -2,34 +2,25 @@
 
 #include <climits>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "numberwords/spell.h"
+#include "spell_cases.h"
 
 namespace {
 
 using numberwords::SpellUni;
 using numberwords::SpellZwanzigEins;
 
-struct Case {
-    std::int32_t n;
-    std::string_view words;
-};
+using spelltest::Case;
+using spelltest::ExpectAll;
 
 // Every number 1..200,000 and a fixed sample of larger ones up to 999,999,999,
 // each once.
-std::vector<std::int32_t> SweepNumbers() {
-    std::unordered_set<std::int32_t> numbers;
-    for (std::int32_t n = 1; n <= 200000; ++n) numbers.insert(n);
-    std::mt19937 rng(21);
-    std::uniform_int_distribution<std::int32_t> dist(200001, 999999999);
-    for (int i = 0; i < 50000; ++i) numbers.insert(dist(rng));
-    return {numbers.begin(), numbers.end()};
-}
+std::vector<std::int32_t> SweepNumbers() { return spelltest::Distinct(spelltest::UniformSample(21)); }
 
 bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
@@ -56,7 +47,7 @@ TEST(ZwanzigEins, Groups) {
         {121, "einshundertzwanzigeins"},
         {999, "neunhundertneunzigneun"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpellZwanzigEins(c.n), c.words) << "n = " << c.n;
+    ExpectAll(SpellZwanzigEins, cases);
 }
 
 // A scale word takes a blank only when a lower non-zero group follows.
@@ -81,7 +72,7 @@ TEST(ZwanzigEins, ScaleWords) {
         {300030000, "dreihundertmillion drei\xDFigtausend"},
         {999999999, "neunhundertneunzigneunmillion neunhundertneunzigneuntausend neunhundertneunzigneun"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpellZwanzigEins(c.n), c.words) << "n = " << c.n;
+    ExpectAll(SpellZwanzigEins, cases);
 }
 
 // The billions are dropped without a word; 0 and negative numbers have no
@@ -98,7 +89,7 @@ TEST(ZwanzigEins, OutsideTheListedRange) {
         {-1001, ""},
         {INT_MIN, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpellZwanzigEins(c.n), c.words) << "n = " << c.n;
+    ExpectAll(SpellZwanzigEins, cases);
 }
 
 // No leading or trailing blank, no two blanks in a row, every blank right
@@ -138,7 +129,7 @@ TEST(Uni, Syllables) {
         {-10, "-unze"},
         {INT_MIN, "-tounkaetkapotisakapo"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpellUni(c.n), c.words) << "n = " << c.n;
+    ExpectAll(SpellUni, cases);
 }
 
 // Two letters per digit, no blank at all, and no two numbers share a text.
