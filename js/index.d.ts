@@ -1,18 +1,18 @@
 // Types of the zifferlinge module: number words in 23 languages from the
 // Zifferlinge C++ library, compiled to WebAssembly.
 //
-// A language is named as the command-line tool takes it: its position 0..22
+// A language is named as the command-line tool takes it: its position (see languages())
 // (a number or a string), its caption ("Deutsch", "Russisch") or its code
 // ("de", "ja-Latn", "hsb"); letter case is ignored. An unknown language
 // throws a RangeError, a language of another type a TypeError. Numbers are
 // signed 32-bit integers: another number throws a RangeError, a value that
 // is not a number a TypeError.
 
-/** A position 0..22, a caption or a code. */
+/** A position (see languages()), a caption or a code. */
 export type Language = string | number;
 
 export interface LanguageInfo {
-  /** Position in the window's language group, 0..22. */
+  /** Position in the window's language group, from 0. */
   position: number;
   /** Short code: BCP 47 where the language has one ("de", "ja-Latn", "hsb"). */
   code: string;

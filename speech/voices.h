@@ -14,7 +14,7 @@ struct Voice {
     std::string_view Note;  // why this voice (or why none)
 };
 
-// The voice of a radio position 0..22; throws std::out_of_range otherwise.
+// The voice of a radio position of the language table; throws std::out_of_range otherwise.
 const Voice& VoiceFor(std::size_t position);
 
 // What the voice of `position` is given for the number n: the program's own

@@ -8,7 +8,7 @@
 >>> zifferlinge.parse("Einundzwanzig", "de")
 [21]
 
-A language is named as the command-line tool takes it: its position 0..22
+A language is named as the command-line tool takes it: its position (see languages())
 (an int or a str), its caption ("Deutsch", "Russisch") or its code ("de",
 "ja-Latn", "hsb"); letter case is ignored. An unknown language raises
 ValueError. Numbers are signed 32-bit ints; another value raises
@@ -27,7 +27,7 @@ __all__ = ["Identification", "Language", "Listing", "identify", "languages", "li
 class Language(NamedTuple):
     """One of the 23 languages."""
 
-    position: int  #: position in the window's language group, 0..22
+    position: int  #: position in the window's language group, from 0
     code: str  #: short code, BCP 47 where the language has one ("de", "ja-Latn")
     caption: str  #: the caption of the window's radio item ("Deutsch", "Russisch")
     font: str  #: the face in which the window shows the words ("Verdana", "NumCyril", ...)

@@ -2,7 +2,7 @@ from typing import List, NamedTuple, SupportsIndex, Tuple, Union
 
 __version__: str
 
-#: A position 0..22 (int or str), a caption ("Deutsch") or a code ("de").
+#: A position in languages() (int or str), a caption ("Deutsch") or a code ("de").
 LanguageName = Union[str, int]
 
 class Language(NamedTuple):
