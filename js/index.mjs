@@ -86,6 +86,16 @@ function bindings(wasm) {
   };
   const writeInput = (bytes) => wasm.HEAPU8.set(bytes, wasm._zl_input(bytes.length));
 
+  // The two bound texts as one input: the lower bound's bytes, then the upper's.
+  function boundTexts(fromText, toText) {
+    const from = encoder.encode(checkString(fromText, 'fromText'));
+    const to = encoder.encode(checkString(toText, 'toText'));
+    const both = new Uint8Array(from.length + to.length);
+    both.set(from);
+    both.set(to, from.length);
+    return { both, fromLength: from.length };
+  }
+
   function position(lang) {
     let name = lang;
     if (typeof lang === 'number') {
@@ -157,14 +167,10 @@ function bindings(wasm) {
     },
 
     listRange(fromText, toText, lang) {
-      const from = encoder.encode(checkString(fromText, 'fromText'));
-      const to = encoder.encode(checkString(toText, 'toText'));
+      const { both, fromLength } = boundTexts(fromText, toText);
       const p = position(lang);
-      const both = new Uint8Array(from.length + to.length);
-      both.set(from);
-      both.set(to, from.length);
       writeInput(both);
-      wasm._zl_list_range(from.length, p);
+      wasm._zl_list_range(fromLength, p);
 
       const bytes = resultBytes();
       const head = new DataView(bytes.buffer, bytes.byteOffset, 24);
@@ -205,14 +211,10 @@ function bindings(wasm) {
     // The same listing with its rows decoded only when asked for: for a page
     // that draws the rows in view out of 25,000.
     listView(fromText, toText, lang) {
-      const from = encoder.encode(checkString(fromText, 'fromText'));
-      const to = encoder.encode(checkString(toText, 'toText'));
+      const { both, fromLength } = boundTexts(fromText, toText);
       const p = position(lang);
-      const input = new Uint8Array(from.length + to.length);
-      input.set(from);
-      input.set(to, from.length);
-      wasm.HEAPU8.set(input, wasm._zl_view_input(input.length));
-      wasm._zl_list_view(from.length, p);
+      wasm.HEAPU8.set(both, wasm._zl_view_input(both.length));
+      wasm._zl_list_view(fromLength, p);
       const start = wasm._zl_view_result();
       const bytes = wasm.HEAPU8.slice(start, start + wasm._zl_view_result_size());
       const head = new DataView(bytes.buffer, 0, 24);
