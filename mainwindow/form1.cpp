@@ -49,6 +49,18 @@ void MakeRed(QLabel* label) {
     label->adjustSize();
 }
 
+// A listing's rows written straight into the two lists' storage: the
+// numerals into the left list, the words into the right one.
+struct ListWriter {
+    toolkit::ListBox& Numerals;
+    toolkit::ListBox& Words;
+
+    char* NumeralRoom() { return Numerals.RoomForItem(listing::kNumeralRoom); }
+    void KeepNumeral(std::size_t size) { Numerals.AddWritten(size); }
+    char* WordsRoom() { return Words.RoomForItem(numberwords::kSpellBufferSize); }
+    void KeepWords(std::size_t size) { Words.AddWritten(size); }
+};
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -209,10 +221,8 @@ void TForm1::Button1Click() {
     const auto rows = static_cast<std::size_t>(std::max(bounds.To - bounds.From, 0)) + 1;
     ListBox2->Reserve(rows, 10);  // a numeral has at most 9 digits
     ListBox1->Reserve(rows, 64);  // words: a generous average; the block grows if need be
-    listing::ForEachRow(bounds, position, [this](std::string_view numeral, std::string_view words) {
-        ListBox2->Add(numeral);
-        ListBox1->Add(words);
-    });
+    ListWriter writer{*ListBox2, *ListBox1};
+    listing::WriteEachRow(bounds, position, writer);
 
     ListBox1->EndUpdate();
     ListBox2->EndUpdate();

@@ -105,6 +105,47 @@ TEST(Numeral, DecimalWithoutGrouping) {
     EXPECT_EQ(listing::Numeral(INT_MIN), "-2147483648");
 }
 
+// Rows written in place stay within the room the listing asks for: each
+// room is followed by guard bytes that must be untouched when a row is kept.
+class GuardedRows {
+public:
+    char* NumeralRoom() { return Arm(listing::kNumeralRoom); }
+    void KeepNumeral(std::size_t size) { numeral_ = Kept(listing::kNumeralRoom, size); }
+    char* WordsRoom() { return Arm(numberwords::kSpellBufferSize); }
+    void KeepWords(std::size_t size) { rows.push_back({numeral_, Kept(numberwords::kSpellBufferSize, size)}); }
+
+    std::vector<listing::ListingRow> rows;
+
+private:
+    static constexpr std::size_t kGuard = 64;
+    char* Arm(std::size_t room) {
+        room_.assign(room + kGuard, '\x5A');
+        return room_.data();
+    }
+    std::string Kept(std::size_t room, std::size_t size) {
+        EXPECT_LE(size, room);
+        EXPECT_EQ(room_.substr(room), std::string(kGuard, '\x5A')) << "written past the room";
+        return room_.substr(0, size);
+    }
+    std::string room_;
+    std::string numeral_;
+};
+
+TEST(WriteEachRow, EveryRowInItsRoomInEveryLanguage) {
+    for (std::size_t p = 0; p < numberwords::kLanguageCount; ++p) {
+        for (const auto& [from, to] : {std::pair{1, 120}, std::pair{999'999'900, 999'999'999}}) {
+            GuardedRows written;
+            listing::WriteEachRow(listing::CorrectBounds(std::to_string(from), std::to_string(to)), p, written);
+            ASSERT_EQ(written.rows.size(), static_cast<std::size_t>(to - from + 1)) << p;
+            for (std::int32_t n = from; n <= to; ++n) {
+                const listing::ListingRow& row = written.rows[static_cast<std::size_t>(n - from)];
+                EXPECT_EQ(row.Numeral, std::to_string(n)) << p;
+                EXPECT_EQ(row.Words, numberwords::LanguageTable[p].Spell(n)) << p << " " << n;
+            }
+        }
+    }
+}
+
 // The row-by-row form gives exactly the rows of the whole listing.
 TEST(ForEachRow, SameRowsAsTheWholeListing) {
     const std::vector<std::pair<std::string, std::string>> bounds = {

@@ -129,6 +129,20 @@ private slots:
         QCOMPARE(form->Edit2->text(), QString("200"));
     }
 
+    // The rows are written straight into the lists' storage, which must
+    // grow in the middle of a listing of long words without losing a row.
+    void aLongListingOfLongWordsKeepsEveryRow() {
+        const int sorbian = static_cast<int>(numberwords::FindLanguage("hsb").value());
+        List("999975000", "999999999", sorbian);
+        QCOMPARE(form->ListBox1->Count(), 25000);
+        for (int row = 0; row < 25000; row += 997) {
+            const std::int32_t n = 999'975'000 + row;
+            QCOMPARE(std::string(form->ListBox2->Item(row)), std::to_string(n));
+            QCOMPARE(std::string(form->ListBox1->Item(row)), numberwords::SpellSorbian(n));
+        }
+        QCOMPARE(std::string(form->ListBox1->Item(24999)), numberwords::SpellSorbian(999'999'999));
+    }
+
     void afterAListingRowZeroIsOnTopAndNothingSelected() {
         List("1", "2000");
         Wheel(form->ListBox1, 10);

@@ -175,8 +175,8 @@ void ListBox::EndUpdate() {
 }
 
 void ListBox::Add(std::string_view item) {
-    model_.Store(item);
-    if (updateDepth_ == 0) model_.Announce();
+    if (!item.empty()) std::memcpy(RoomForItem(item.size()), item.data(), item.size());
+    AddWritten(item.size());
 }
 
 void ListBox::Clear() {

@@ -40,13 +40,16 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     // Items are stored first and shown to the view when announced, so that a
-    // whole listing reaches the view as one insertion.
-    void Store(std::string_view item) {
-        // Inline and without std::string's out-of-line append: this runs
-        // twice per listed row.
-        if (item.size() > capacity_ - size_) Grow(item.size());
-        if (!item.empty()) std::memcpy(bytes_.get() + size_, item.data(), item.size());
-        size_ += item.size();
+    // whole listing reaches the view as one insertion. An item is written in
+    // place: Room(most) gives room for up to `most` bytes at the end of the
+    // storage, Keep(size) stores the item written there. Both are inline and
+    // without std::string's out-of-line append: they run twice per listed row.
+    char* Room(std::size_t most) {
+        if (most > capacity_ - size_) Grow(most);
+        return bytes_.get() + size_;
+    }
+    void Keep(std::size_t size) {
+        size_ += size;
         ends_.push_back(size_);
     }
     void Announce();
@@ -110,6 +113,14 @@ public:
     void BeginUpdate();
     void EndUpdate();
     void Add(std::string_view item);
+    // Adding an item written in place, as a listing does to spare copying
+    // its rows: RoomForItem(most) is room for up to `most` bytes, valid until
+    // the next change of the items; AddWritten(size) adds what was written.
+    char* RoomForItem(std::size_t most) { return model_.Room(most); }
+    void AddWritten(std::size_t size) {
+        model_.Keep(size);
+        if (updateDepth_ == 0) model_.Announce();
+    }
     void Reserve(std::size_t items, std::size_t bytesEach) { model_.Reserve(items, bytesEach); }
     void Clear();
     int Count() const;

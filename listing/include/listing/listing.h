@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,13 +59,24 @@ Bounds CorrectBounds(std::string_view fromText, std::string_view toText);
 // std::out_of_range for a position past the table.
 ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position);
 
-// The rows of corrected bounds one by one, in ascending order, as
-// sink(numeral, words): the listing without holding all rows at once, and
-// the one loop behind every listing. Numeral and words are std::string_views
-// into buffers that are reused for every row, so that a row costs no
-// allocation; they are valid only during the call, and a sink that keeps a
-// row copies it. The first row is always given, so a lower bound above the
+// Room a row's numeral needs: "-2147483648".
+inline constexpr std::size_t kNumeralRoom = 11;
+
+// The rows of corrected bounds one by one, in ascending order, written
+// straight into storage that `rows` owns, so that a row is never copied on
+// its way: for each row, rows.NumeralRoom() gives room for kNumeralRoom
+// bytes and rows.KeepNumeral(size) keeps the numeral written there, then
+// rows.WordsRoom() and rows.KeepWords(size) do the same for the words with
+// numberwords::kSpellBufferSize bytes of room. The one loop behind every
+// listing. The first row is always written, so a lower bound above the
 // upper gives one row. Throws std::out_of_range for a position past the table.
+template <typename Rows>
+void WriteEachRow(const Bounds& bounds, std::size_t position, Rows& rows);
+
+// The same rows as sink(numeral, words), for a caller that has no storage
+// of its own to write into. Numeral and words are std::string_views into
+// buffers that are reused for every row, so that a row costs no allocation;
+// they are valid only during the call, and a sink that keeps a row copies it.
 template <typename Sink>
 void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink);
 
@@ -87,19 +99,46 @@ std::string Numeral(std::int32_t n);
 // start of a listing is enough, as the converters never dirty them.
 void CleanVectorState();
 
-template <typename Sink>
-void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink) {
+template <typename Rows>
+void WriteEachRow(const Bounds& bounds, std::size_t position, Rows& rows) {
     CleanVectorState();
     const numberwords::SpellIntoProc spell = numberwords::Language(position).SpellInto;
     const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
-    char numeral[12];
-    char words[numberwords::kSpellBufferSize];
     for (std::int32_t n = bounds.From;; ++n) {
-        const char* end = std::to_chars(numeral, numeral + sizeof numeral, n).ptr;
-        const std::size_t size = spell(n, words);
-        sink(std::string_view(numeral, static_cast<std::size_t>(end - numeral)), std::string_view(words, size));
+        char* const numeral = rows.NumeralRoom();
+        rows.KeepNumeral(static_cast<std::size_t>(std::to_chars(numeral, numeral + kNumeralRoom, n).ptr - numeral));
+        rows.KeepWords(spell(n, rows.WordsRoom()));
         if (n >= last) break;
     }
+}
+
+namespace detail {
+
+// Rows written into two buffers of its own, each handed to a sink as views.
+template <typename Sink>
+class ViewedRows {
+public:
+    explicit ViewedRows(Sink& sink) : sink_(sink) {}
+    char* NumeralRoom() { return numeral_; }
+    void KeepNumeral(std::size_t size) { numeralSize_ = size; }
+    char* WordsRoom() { return words_; }
+    void KeepWords(std::size_t size) {
+        sink_(std::string_view(numeral_, numeralSize_), std::string_view(words_, size));
+    }
+
+private:
+    Sink& sink_;
+    char numeral_[kNumeralRoom];
+    std::size_t numeralSize_ = 0;
+    char words_[numberwords::kSpellBufferSize];
+};
+
+}  // namespace detail
+
+template <typename Sink>
+void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink) {
+    detail::ViewedRows<std::remove_reference_t<Sink>> rows(sink);
+    WriteEachRow(bounds, position, rows);
 }
 
 }  // namespace listing
