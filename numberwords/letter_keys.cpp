@@ -137,7 +137,15 @@ bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, s
 
 bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& keys,
                             bool& sameAsSingleBytes) const {
-    keys.clear();
+    // Written through a pointer into room for the most keys the text can
+    // have: one a character, at most maxKeys.
+    keys.resize(std::min(text.size(), maxKeys));
+    char* out = keys.data();
+    char* const limit = out + keys.size();
+    const auto fail = [&keys] {
+        keys.clear();
+        return false;
+    };
     sameAsSingleBytes = true;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
@@ -153,6 +161,13 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             sameAsSingleBytes = false;
             c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
             key = c < charKey_.size() ? charKey_[c] : KeyOfFolded(FoldCase(c));
+        } else if (c >= 0xE1 && c <= 0xEC && end - p >= 2 && (p[0] & 0xC0) == 0x80 && (p[1] & 0xC0) == 0x80) {
+            // A three-byte letter (the Japanese signs) from U+1000 to U+CFFF,
+            // where every sequence is valid and none is a blank.
+            sameAsSingleBytes = false;
+            c = ((c & 0x0F) << 12) | (static_cast<char32_t>(p[0] & 0x3F) << 6) | (p[1] & 0x3F);
+            p += 2;
+            key = KeyOfFolded(FoldCase(c));
         } else {
             sameAsSingleBytes = false;
             int more;
@@ -160,21 +175,22 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             if (c >= 0xC2 && c <= 0xDF) { more = 1; min = 0x80; c &= 0x1F; }
             else if (c >= 0xE0 && c <= 0xEF) { more = 2; min = 0x800; c &= 0x0F; }
             else if (c >= 0xF0 && c <= 0xF4) { more = 3; min = 0x10000; c &= 0x07; }
-            else return false;
-            if (end - p < more) return false;
+            else return fail();
+            if (end - p < more) return fail();
             for (int i = 0; i < more; ++i) {
-                if ((p[i] & 0xC0) != 0x80) return false;
+                if ((p[i] & 0xC0) != 0x80) return fail();
                 c = (c << 6) | (p[i] & 0x3F);
             }
             p += more;
-            if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+            if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return fail();
             if (c < charKey_.size()) key = charKey_[c];
             else if (IsBlank(c)) continue;
             else key = KeyOfFolded(FoldCase(c));
         }
-        if (key == 0 || keys.size() >= maxKeys) return false;
-        keys.push_back(static_cast<char>(key));
+        if (key == 0 || out == limit) return fail();
+        *out++ = static_cast<char>(key);
     }
+    keys.resize(static_cast<std::size_t>(out - keys.data()));
     return true;
 }
 

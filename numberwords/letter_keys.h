@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,7 +55,19 @@ public:
     bool KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& keys, bool& sameAsSingleBytes) const;
 
     // Whether the converter bytes `words` have exactly `keys` as their keys.
+    // The words' keys are gathered without a branch per byte (blanks, which
+    // have none, are overwritten by the next key) and compared at once.
     bool WordsHaveKeys(std::string_view words, std::string_view keys) const {
+        unsigned char mine[256];
+        if (words.size() > sizeof mine) return WordsHaveKeysByByte(words, keys);
+        std::size_t k = 0;
+        for (char c : words) {
+            mine[k] = byteKey_[static_cast<unsigned char>(c)];
+            k += c != ' ';
+        }
+        return k == keys.size() && (k == 0 || std::memcmp(mine, keys.data(), k) == 0);
+    }
+    bool WordsHaveKeysByByte(std::string_view words, std::string_view keys) const {
         std::size_t k = 0;
         for (char c : words) {
             if (c == ' ') continue;

@@ -10,7 +10,7 @@ constexpr std::uint32_t kLargest = 999'999'999;
 // A piece value: the group's count and whether nothing follows the piece.
 constexpr std::uint32_t PieceValue(std::uint32_t count, bool alone) { return (count << 1) | (alone ? 1u : 0u); }
 
-// In the trie of middle and high pieces: the count, whether the piece is a
+// In the index of middle and high pieces: the count, whether the piece is a
 // high one, and whether nothing follows it.
 constexpr std::uint32_t ScaledValue(std::uint32_t count, bool high, bool alone) {
     return (count << 2) | (high ? 2u : 0u) | (alone ? 1u : 0u);
@@ -26,8 +26,8 @@ RawPieces LearnPieces(SpellProc spell, Shape shape, std::uint32_t base) {
     RawPieces raw;
     raw.shape = shape;
     raw.base = base;
-    auto add = [&](int trie, std::string text, std::uint32_t value) {
-        raw.pieces.push_back({trie, std::move(text), value});
+    auto add = [&](int set, std::string text, std::uint32_t value) {
+        raw.pieces.push_back({set, std::move(text), value});
     };
     auto s = [&](std::uint32_t n) { return spell(static_cast<std::int32_t>(n)); };
 
@@ -83,18 +83,18 @@ RawPieces LearnPieces(SpellProc spell, Shape shape, std::uint32_t base) {
 WordGrammar::WordGrammar(const RawPieces& raw, const std::function<std::string(std::string_view)>& form)
     : shape_(raw.shape), base_(raw.base) {
     for (const auto& piece : raw.pieces) {
-        // Middle and high pieces share one trie, so that one walk finds both.
-        if (shape_ == Shape::Groups && piece.trie == 0) tries_[0].Add(form(piece.text), piece.value);
-        else if (shape_ == Shape::Groups) tries_[1].Add(form(piece.text), ScaledValue(piece.value >> 1, piece.trie == 2, piece.value & 1));
-        else if (shape_ == Shape::Myriads && piece.trie == 0) tries_[0].Add(form(piece.text), piece.value);
+        // Middle and high pieces share one index, so that one walk finds both.
+        if (shape_ == Shape::Groups && piece.set == 0) pieces_[0].Add(form(piece.text), piece.value);
+        else if (shape_ == Shape::Groups) pieces_[1].Add(form(piece.text), ScaledValue(piece.value >> 1, piece.set == 2, piece.value & 1));
+        else if (shape_ == Shape::Myriads && piece.set == 0) pieces_[0].Add(form(piece.text), piece.value);
     }
-    for (auto& trie : tries_) trie.Finish();
+    for (auto& index : pieces_) index.Finish();
     for (std::size_t d = 0; d < syllables_.size(); ++d) syllables_[d] = form(raw.syllables[d]);
     mark_ = form(raw.mark);
 
     switch (shape_) {
     case Shape::Groups:
-        longest_ = tries_[0].LongestText() + 2 * tries_[1].LongestText();
+        longest_ = pieces_[0].LongestText() + 2 * pieces_[1].LongestText();
         break;
     case Shape::Syllables: {
         std::size_t widest = 0;
@@ -104,14 +104,14 @@ WordGrammar::WordGrammar(const RawPieces& raw, const std::function<std::string(s
     }
     case Shape::Myriads:
         // At most three counts of four digits and two marks.
-        longest_ = 3 * tries_[0].LongestText() + 2 * mark_.size();
+        longest_ = 3 * pieces_[0].LongestText() + 2 * mark_.size();
         break;
     }
 }
 
 std::size_t WordGrammar::MemoryBytes() const {
     std::size_t bytes = sizeof(*this);
-    for (const auto& trie : tries_) bytes += trie.MemoryBytes();
+    for (const auto& index : pieces_) bytes += index.MemoryBytes();
     return bytes;
 }
 
@@ -132,8 +132,8 @@ void WordGrammar::Propose(std::string_view text, std::vector<std::int32_t>& out)
 
 void WordGrammar::ProposeGroups(std::string_view text, std::uint32_t add, bool highAllowed,
                                 std::vector<std::int32_t>& out) const {
-    for (std::uint32_t g : tries_[0].Find(text)) out.push_back(static_cast<std::int32_t>(add + g));
-    tries_[1].ForEachPrefix(text, [&](std::size_t length, std::span<const std::uint32_t> values) {
+    for (std::uint32_t g : pieces_[0].Find(text)) out.push_back(static_cast<std::int32_t>(add + g));
+    pieces_[1].ForEachPrefix(text, [&](std::size_t length, std::span<const std::uint32_t> values) {
         for (std::uint32_t v : values) {
             const bool high = (v & 2) != 0, alone = (v & 1) != 0;
             if (high && !highAllowed) continue;
@@ -145,7 +145,7 @@ void WordGrammar::ProposeGroups(std::string_view text, std::uint32_t add, bool h
                 if (high) {
                     ProposeGroups(rest, scaled, false, out);
                 } else {
-                    for (std::uint32_t g : tries_[0].Find(rest)) out.push_back(static_cast<std::int32_t>(scaled + g));
+                    for (std::uint32_t g : pieces_[0].Find(rest)) out.push_back(static_cast<std::int32_t>(scaled + g));
                 }
             }
         }
@@ -169,9 +169,13 @@ void WordGrammar::ProposeSyllables(std::string_view text, std::size_t at, std::u
 void WordGrammar::ProposeMyriads(std::string_view text, std::vector<std::int32_t>& out) const {
     // The last mark ends the count of ten-thousands; the last four digits
     // hold no mark.
-    const std::size_t at = mark_.empty() ? std::string_view::npos : text.rfind(mark_);
+    // A mark of one byte (every language's here) is searched for as a byte,
+    // without a comparison call at every place.
+    const std::size_t at = mark_.empty()       ? std::string_view::npos
+                           : mark_.size() == 1 ? text.rfind(mark_[0])
+                                               : text.rfind(mark_);
     if (at == std::string_view::npos) {
-        for (std::uint32_t r : tries_[0].Find(text)) out.push_back(static_cast<std::int32_t>(r));
+        for (std::uint32_t r : pieces_[0].Find(text)) out.push_back(static_cast<std::int32_t>(r));
         return;
     }
     const std::string_view count = text.substr(0, at), rest = text.substr(at + mark_.size());
@@ -184,7 +188,7 @@ void WordGrammar::ProposeMyriads(std::string_view text, std::vector<std::int32_t
     const std::size_t first = out.size();
     ProposeMyriads(count, out);
     const std::size_t last = out.size();
-    const std::span<const std::uint32_t> lasts = tries_[0].Find(rest);
+    const std::span<const std::uint32_t> lasts = pieces_[0].Find(rest);
     for (std::size_t i = first; i < last; ++i) {
         const std::int32_t q = out[i];
         if (static_cast<std::uint64_t>(q) * 10000 > kLargest) continue;

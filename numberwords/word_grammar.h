@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "numberwords/spell.h"
-#include "piece_trie.h"
+#include "piece_index.h"
 
 namespace numberwords::parsing {
 
@@ -34,7 +34,7 @@ struct RawPieces {
     Shape shape = Shape::Groups;
     std::uint32_t base = 1000;
     struct Piece {
-        int trie;  // 0 last, 1 middle, 2 high
+        int set;  // 0 last, 1 middle, 2 high
         std::string text;
         std::uint32_t value;
     };
@@ -68,7 +68,7 @@ private:
 
     Shape shape_;
     std::uint32_t base_;
-    std::array<PieceTrie, 2> tries_;  // last pieces; middle and high pieces (Groups), or the last four digits (Myriads)
+    std::array<PieceIndex, 2> pieces_;  // last pieces; middle and high pieces (Groups), or the last four digits (Myriads)
     std::array<std::string, 10> syllables_;
     std::string mark_;
     std::size_t longest_ = 0;

@@ -1,0 +1,56 @@
+#include "piece_index.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace numberwords::parsing {
+namespace {
+
+constexpr std::uint64_t kBase = 0x100000001B3u;  // odd, with its bits spread
+
+}  // namespace
+
+std::uint64_t PieceIndex::HashOf(std::string_view text) {
+    if (powers_.empty()) powers_.push_back(1);
+    while (powers_.size() < text.size()) powers_.push_back(powers_.back() * kBase);
+    std::uint64_t hash = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) hash += Term(text[i], powers_[i]);
+    return hash;
+}
+
+void PieceIndex::Add(std::string_view text, std::uint32_t value) {
+    if (text.empty()) return;
+    longest_ = std::max(longest_, text.size());
+    auto& values = pending_[Key(text.size(), HashOf(text))];
+    if (std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
+}
+
+void PieceIndex::Finish() {
+    // At most half full, so that a probe for a text that is not there ends
+    // after a slot or two.
+    const std::size_t size = std::bit_ceil(std::max<std::size_t>(2 * pending_.size(), 2));
+    slots_.assign(size, Slot{});
+    mask_ = size - 1;
+    shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
+    for (auto& [key, values] : pending_) {
+        std::sort(values.begin(), values.end());
+        std::size_t s = Home(key);
+        while (slots_[s].valueCount != 0) s = (s + 1) & mask_;
+        const std::size_t bit = FilterBit(key);
+        filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        slots_[s] = {key, static_cast<std::uint32_t>(values_.size()), static_cast<std::uint32_t>(values.size())};
+        values_.insert(values_.end(), values.begin(), values.end());
+    }
+    pending_ = {};
+    powers_.resize(longest_, 0);
+    slots_.shrink_to_fit();
+    values_.shrink_to_fit();
+    powers_.shrink_to_fit();
+}
+
+std::size_t PieceIndex::MemoryBytes() const {
+    return slots_.capacity() * sizeof(Slot) + values_.capacity() * sizeof(std::uint32_t) +
+           (powers_.capacity() + filter_.capacity()) * sizeof(std::uint64_t);
+}
+
+}  // namespace numberwords::parsing
