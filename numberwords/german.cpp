@@ -83,6 +83,16 @@ constexpr void GermanCore(std::uint32_t n, Text& out) {
     }
 }
 
+// The words of a last group g as they end a number: a text ending in "ein"
+// takes an "s" ("eins", "einhunderteins"). Only the last group's words can
+// end so ("tausend", "million", "millionen" never do), and they are never
+// shorter than "ein", so the rule looks at them alone when their table is
+// built, and at the whole text from 1,000,000,000 up.
+constexpr void GermanLastGroup(std::uint32_t g, Text& out) {
+    GermanCore(g, out);
+    if (out.EndsWith("ein")) out += 's';
+}
+
 }  // namespace
 
 // 0 is "null"; a text ending in "ein" takes an "s" ("eins", "einhunderteins").
@@ -96,8 +106,7 @@ std::size_t SpellGermanInto(std::int32_t n, char* out) {
         return text.Size();
     }
     if (n < 0) text += support::kMinusSign;
-    support::FromTables<GermanCore>(support::Magnitude(n), text);
-    if (text.EndsWith("ein")) text += 's';
+    support::FromTables<GermanCore, GermanLastGroup>(support::Magnitude(n), text);
     return text.Size();
 }
 

@@ -249,15 +249,38 @@ const auto& Groups() {
 // What core appends for n, from its tables below 1,000,000,000 and by its own
 // steps from there up (the 32-bit edge, which no listing reaches): a part that
 // is zero has no words, so the three copies give what the core writes.
-template <auto core>
+//
+// A language whose final touch looks at the end of the text only may give
+// the touch to the last group's table instead: last(g, out) appends the words
+// of a last group g (core's words of g, nothing for 0) with the touch applied
+// to them. That is right when the touch of the whole text depends on the last
+// group's words alone: the words of a non-zero last group are long enough for
+// it, and the words that end in a thousands or millions word never take it
+// (German: a text ending in "ein" takes an "s"; "tausend" and "million(en)"
+// never end so). The touch then costs nothing at run time: it is not read
+// back from bytes just written, on the way to the text's size. From
+// 1,000,000,000 up the core spells n without its last group and last adds
+// that group, so the touch is the same there; this asks of the core that its
+// words of n are its words of n - g followed by its words of g.
+template <auto core, auto last = nullptr>
 void FromTables(std::uint32_t n, Text& out) {
     if (n >= 1'000'000'000) {
-        core(n, out);
+        if constexpr (last == nullptr) {
+            core(n, out);
+        } else {
+            const std::uint32_t g = n % 1'000;
+            core(n - g, out);
+            last(g, out);
+        }
         return;
     }
     Groups<core, 1'000'000>().AppendTo(out, n / 1'000'000);
     Groups<core, 1'000>().AppendTo(out, n / 1'000 % 1'000);
-    Groups<core>().AppendTo(out, n % 1'000);
+    if constexpr (last == nullptr) {
+        Groups<core>().AppendTo(out, n % 1'000);
+    } else {
+        Table<last>().AppendTo(out, n % 1'000);
+    }
 }
 
 // For a language that joins its groups with a joint (", ", " ") only between
