@@ -101,7 +101,7 @@ std::size_t SpellEnglishInto(std::int32_t n, char* out) {
     if (n <= 0) return 0;
     Text text(out);
     support::JoinedFromTables<EnglishCore, std::string_view(", ").size()>(
-        static_cast<std::uint32_t>(n) % 1'000'000'000u, text);
+        support::WithoutBillions(static_cast<std::uint32_t>(n)), text);
     return text.Size();
 }
 

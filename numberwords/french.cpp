@@ -191,7 +191,7 @@ std::size_t SpellFrenchInto(std::int32_t number, char* out) {
     if (number < 0) text += support::kMinusSign;
     // The milliards of a 32-bit magnitude: at most 2.
     if (m >= 1'000'000'000u) support::Table<FrenchMilliardWords, 3>().AppendTo(text, m / 1'000'000'000u);
-    support::FromTables<FrenchCore>(m % 1'000'000'000u, text);
+    support::FromTables<FrenchCore>(support::WithoutBillions(m), text);
     // The words end in the blank that would join a further group.
     text.Cut(1);
     return text.Size();

@@ -265,7 +265,7 @@ constexpr void RussianCore(std::uint32_t n, Text& out) {
 // 1,000,000,000 up the billions are dropped without a word, so 1,000,000,000
 // itself is spelled as zero.
 constexpr std::uint32_t LowestGroups(std::int32_t n) {
-    return n <= 0 ? 0 : static_cast<std::uint32_t>(n) % 1'000'000'000u;
+    return n <= 0 ? 0 : support::WithoutBillions(static_cast<std::uint32_t>(n));
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ constexpr std::uint32_t Magnitude(std::int32_t n) {
     return n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
 }
 
+// n without its billions (n % 1,000,000,000), for the languages that drop
+// them. A listing never reaches 1,000,000,000, so a branch it never takes is
+// cheaper than the two multiplications in front of every group lookup.
+constexpr std::uint32_t WithoutBillions(std::uint32_t n) {
+    if (n >= 1'000'000'000u) [[unlikely]] return n % 1'000'000'000u;
+    return n;
+}
+
 // Sign used where a language leaves negative numbers open: the words of the
 // magnitude behind an ASCII hyphen-minus, a byte that every display font keeps.
 inline constexpr std::string_view kMinusSign = "-";
@@ -246,6 +254,20 @@ const auto& Groups() {
     return Table<ScaledWords<core, kScale>>();
 }
 
+// The three groups of n below 1,000,000,000. The thousands and the last group
+// are taken from n / 1000 and the millions rather than by dividing again, so
+// that the three table reads start after one multiplication each, not a
+// chain of them.
+struct GroupsOf {
+    std::uint32_t millions, thousands, last;
+    constexpr explicit GroupsOf(std::uint32_t n) {
+        const std::uint32_t above = n / 1'000;
+        millions = n / 1'000'000;
+        thousands = above - millions * 1'000;
+        last = n - above * 1'000;
+    }
+};
+
 // What core appends for n, from its tables below 1,000,000,000 and by its own
 // steps from there up (the 32-bit edge, which no listing reaches): a part that
 // is zero has no words, so the three copies give what the core writes.
@@ -274,12 +296,13 @@ void FromTables(std::uint32_t n, Text& out) {
         }
         return;
     }
-    Groups<core, 1'000'000>().AppendTo(out, n / 1'000'000);
-    Groups<core, 1'000>().AppendTo(out, n / 1'000 % 1'000);
+    const GroupsOf parts(n);
+    Groups<core, 1'000'000>().AppendTo(out, parts.millions);
+    Groups<core, 1'000>().AppendTo(out, parts.thousands);
     if constexpr (last == nullptr) {
-        Groups<core>().AppendTo(out, n % 1'000);
+        Groups<core>().AppendTo(out, parts.last);
     } else {
-        Table<last>().AppendTo(out, n % 1'000);
+        Table<last>().AppendTo(out, parts.last);
     }
 }
 
@@ -303,9 +326,10 @@ constexpr void WordsAfterMillion(std::uint32_t k, Text& out) {
 // do not wait for each other.
 template <auto core, std::size_t kJoint>
 void JoinedFromTables(std::uint32_t n, Text& out) {
-    const std::uint32_t m = n / 1'000'000;
-    const std::uint32_t t = n / 1000 % 1000;
-    const std::uint32_t g = n % 1000;
+    const GroupsOf parts(n);
+    const std::uint32_t m = parts.millions;
+    const std::uint32_t t = parts.thousands;
+    const std::uint32_t g = parts.last;
     Groups<core, 1'000'000>().AppendTo(out, m);
     Table<WordsAfterMillion<core, 1000>>().AppendTo(out, t, m == 0 && t != 0 ? kJoint : 0);
     Table<WordsAfterMillion<core, 1>>().AppendTo(out, g, m == 0 && t == 0 && g != 0 ? kJoint : 0);

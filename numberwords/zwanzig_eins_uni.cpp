@@ -111,7 +111,7 @@ constexpr void UniFullGroup(std::uint32_t g, Text& out) {
 std::size_t SpellZwanzigEinsInto(std::int32_t n, char* out) {
     if (n <= 0) return 0;
     Text text(out);
-    support::JoinedFromTables<ZwanzigEinsCore, 1>(static_cast<std::uint32_t>(n) % 1'000'000'000u, text);
+    support::JoinedFromTables<ZwanzigEinsCore, 1>(support::WithoutBillions(static_cast<std::uint32_t>(n)), text);
     return text.Size();
 }
 
