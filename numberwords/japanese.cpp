@@ -158,13 +158,19 @@ constexpr void JapaneseRomajiCore(std::uint32_t n, Text& out) {
 // the lower two digits of the count of ten-thousands (every non-zero digit
 // with its own "-man "), the thousands and hundreds, and the last two digits
 // (10 is "ju", 11 "ju ichi"). A zero part's text is empty.
+// Each pair of digits is taken from two quotients of m, not from a chain of
+// divisions, so that every table read waits for one multiplication.
 void RomajiFromTables(std::uint32_t m, Text& out) {
+    const std::uint32_t above2 = m / 100;
+    const std::uint32_t above4 = m / 10'000;
+    const std::uint32_t above6 = m / 1'000'000;
+    const std::uint32_t above8 = m / 100'000'000;
     // The count of hundred-millions is at most 21 (2,147,483,648).
-    support::Table<support::ScaledWords<JapaneseRomajiCore, 100'000'000>, 22>().AppendTo(out, m / 100'000'000);
-    support::Table<support::ScaledWords<JapaneseRomajiCore, 1'000'000>, 100>().AppendTo(out, m / 1'000'000 % 100);
-    support::Table<support::ScaledWords<JapaneseRomajiCore, 10'000>, 100>().AppendTo(out, m / 10'000 % 100);
-    support::Table<support::ScaledWords<JapaneseRomajiCore, 100>, 100>().AppendTo(out, m / 100 % 100);
-    support::Table<support::ScaledWords<JapaneseRomajiCore, 1>, 100>().AppendTo(out, m % 100);
+    support::Table<support::ScaledWords<JapaneseRomajiCore, 100'000'000>, 22>().AppendTo(out, above8);
+    support::Table<support::ScaledWords<JapaneseRomajiCore, 1'000'000>, 100>().AppendTo(out, above6 - above8 * 100);
+    support::Table<support::ScaledWords<JapaneseRomajiCore, 10'000>, 100>().AppendTo(out, above4 - above6 * 100);
+    support::Table<support::ScaledWords<JapaneseRomajiCore, 100>, 100>().AppendTo(out, above2 - above4 * 100);
+    support::Table<support::ScaledWords<JapaneseRomajiCore, 1>, 100>().AppendTo(out, m - above2 * 100);
 }
 
 }  // namespace

@@ -132,16 +132,20 @@ std::size_t SpellUniInto(std::int32_t n, char* out) {
         lead.AppendTo(text, v / 1'000'000'000);
         full.AppendTo(text, v / 1'000'000 % 1000);
         full.AppendTo(text, v / 1000 % 1000);
-    } else if (v >= 1'000'000) {
-        lead.AppendTo(text, v / 1'000'000);
-        full.AppendTo(text, v / 1000 % 1000);
+        full.AppendTo(text, v % 1000);
+        return text.Size();
+    }
+    const support::GroupsOf parts(v);
+    if (v >= 1'000'000) {
+        lead.AppendTo(text, parts.millions);
+        full.AppendTo(text, parts.thousands);
     } else if (v >= 1000) {
-        lead.AppendTo(text, v / 1000);
+        lead.AppendTo(text, parts.thousands);
     } else {
         lead.AppendTo(text, v);
         return text.Size();
     }
-    full.AppendTo(text, v % 1000);
+    full.AppendTo(text, parts.last);
     return text.Size();
 }
 
