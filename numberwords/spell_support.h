@@ -8,8 +8,9 @@
 //      Text& out)` that appends the words of n and really runs those steps;
 //   3. one line handing the core to the fast path: support::FromTables<Core>
 //      (or, where only the groups below 1000 are tabled, Groups<...>());
-//   4. the language's own final touch (zero word, sign, German's "eins", ...)
-//      in SpellXInto, and SpellX as support::Spelled<SpellXInto>.
+//      a final touch that depends on the last group alone goes into that
+//      group's table (FromTables<Core, LastGroup>);
+//   4. the language's own final touch (zero word, sign, ...) in SpellXInto, and SpellX as support::Spelled<SpellXInto>.
 //
 // Why this is fast (the reasoning holds for every language):
 //   - A converter writes straight into storage its caller owns (at least
@@ -28,6 +29,13 @@
 //     slack that kSpellBufferSize keeps behind the longest text; the table
 //     keeps that many spare bytes at both ends for the same reason.
 //   - The cursor is a plain pointer, which stays in a register.
+//   - The text's size is known as soon as the table offsets are read: each
+//     group comes from the number by one multiplication, and nothing is read
+//     back from the bytes just written. SpellX waits for that size before
+//     its string can be allocated and filled, so the sooner it is known, the
+//     less SpellX costs beyond a new string of known bytes. (That the string's
+//     copy reads bytes that wider moves have just written was measured: it
+//     costs nothing.)
 //
 // The tables are compiled in as data. Built with NUMBERWORDS_RUNTIME_TABLES
 // (the web edition, where size matters more) each table is instead filled by
@@ -272,18 +280,16 @@ struct GroupsOf {
 // steps from there up (the 32-bit edge, which no listing reaches): a part that
 // is zero has no words, so the three copies give what the core writes.
 //
-// A language whose final touch looks at the end of the text only may give
-// the touch to the last group's table instead: last(g, out) appends the words
-// of a last group g (core's words of g, nothing for 0) with the touch applied
-// to them. That is right when the touch of the whole text depends on the last
-// group's words alone: the words of a non-zero last group are long enough for
-// it, and the words that end in a thousands or millions word never take it
-// (German: a text ending in "ein" takes an "s"; "tausend" and "million(en)"
-// never end so). The touch then costs nothing at run time: it is not read
-// back from bytes just written, on the way to the text's size. From
-// 1,000,000,000 up the core spells n without its last group and last adds
-// that group, so the touch is the same there; this asks of the core that its
-// words of n are its words of n - g followed by its words of g.
+// A language whose final touch depends on its last group's words alone may
+// build that touch into the last group's table: last(g, out) appends core's
+// words of g (nothing for 0) with the touch applied to them. It may do so when
+// no text that ends in a thousands or millions word takes the touch and a
+// non-zero group's words are long enough for it (German: "ein" takes an "s";
+// "tausend" and "million(en)" never end so). The touch is then never worked
+// out at run time from bytes just written, on the way to the text's size.
+// From 1,000,000,000 up the core writes n without its last group and last
+// adds the group, which asks of the core that its words of n are its words of
+// n - g followed by those of g.
 template <auto core, auto last = nullptr>
 void FromTables(std::uint32_t n, Text& out) {
     if (n >= 1'000'000'000) {
