@@ -44,6 +44,16 @@ function shownRows(listId) {
 }
 
 const topIndex = (listId) => page.$eval(`#${listId}`, (e) => Math.round(e.scrollTop / 16));
+// The words list follows the numerals list (and back) on scroll events,
+// which an animated scroll keeps sending for a while, slower on a busy
+// machine: waits until two looks 100 ms apart find both lists at the same
+// top row and neither moving.
+const scrollSettled = () => page.waitForFunction(() => {
+    const tops = ['#listbox1', '#listbox2'].map((id) => Math.round(document.querySelector(id).scrollTop / 16)).join();
+    const settled = window.lastTops === tops && tops.split(',')[0] === tops.split(',')[1];
+    window.lastTops = tops;
+    return settled;
+}, null, { polling: 100, timeout: 10000 });
 const selectedIndex = (listId) => page.$$eval(`#${listId} .row.selected`, (rows) => rows.map((r) => Number(r.dataset.index)));
 
 function cliRows(code, from, to) {
@@ -108,7 +118,7 @@ test('the lists scroll together on the wheel and the scroll bar', async () => {
     await page.mouse.move(box.x + 200, box.y + 100);
     await page.mouse.wheel(0, 1600);
     await page.waitForFunction(() => document.querySelector('#listbox1').scrollTop > 0);
-    await page.waitForTimeout(100);
+    await scrollSettled();
     assert.ok(await topIndex('listbox1') > 0);
     assert.equal(await topIndex('listbox2'), await topIndex('listbox1'));
 
@@ -117,7 +127,7 @@ test('the lists scroll together on the wheel and the scroll bar', async () => {
     const before = await topIndex('listbox2');
     await page.mouse.click(numerals.x + numerals.width - 5, numerals.y + numerals.height - 30);
     await page.waitForFunction((b) => Math.round(document.querySelector('#listbox2').scrollTop / 16) !== b, before);
-    await page.waitForTimeout(100);
+    await scrollSettled();
     assert.notEqual(await topIndex('listbox2'), before);
     assert.equal(await topIndex('listbox1'), await topIndex('listbox2'));
 });
