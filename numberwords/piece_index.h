@@ -86,8 +86,9 @@ private:
     std::uint64_t HashOf(std::string_view text);
 
     // Most beginnings of an input are no text of the set: a bit per key in
-    // a small filter (8 KB, a dozen bits a text at most) rules nearly all of
-    // them out before the table is read.
+    // a small filter (8 KB: about thirteen bits a text for groups of a
+    // thousand, three for the larger set of groups of ten thousand) rules
+    // most of them out before the table is read.
     static constexpr unsigned kFilterBits = 16;
     static std::size_t FilterBit(std::uint64_t key) {
         return static_cast<std::size_t>((key * 0x9FB21C651E98DF25u) >> (64 - kFilterBits));
