@@ -32,11 +32,14 @@ void PieceIndex::Finish() {
     slots_.assign(size, Slot{});
     mask_ = size - 1;
     shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
+    const std::size_t filterBits = std::bit_ceil(std::max<std::size_t>(12 * pending_.size(), 65536));
+    filter_.assign(filterBits / 64, 0);
+    filterShift_ = 64 - static_cast<unsigned>(std::countr_zero(filterBits));
     for (auto& [key, values] : pending_) {
         std::sort(values.begin(), values.end());
         std::size_t s = Home(key);
         while (slots_[s].valueCount != 0) s = (s + 1) & mask_;
-        const std::size_t bit = FilterBit(key);
+        const std::size_t bit = FilterBit(key, filterShift_);
         filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
         slots_[s] = {key, static_cast<std::uint32_t>(values_.size()), static_cast<std::uint32_t>(values.size())};
         values_.insert(values_.end(), values.begin(), values.end());

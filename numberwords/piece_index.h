@@ -42,12 +42,13 @@ public:
         // Locals, so that the loop keeps them in registers whatever visit does.
         const std::uint64_t* const powers = powers_.data();
         const std::uint64_t* const filter = filter_.data();
+        const unsigned filterShift = filterShift_;
         const char* const bytes = input.data();
         std::uint64_t hash = 0;
         for (std::size_t i = 0; i < most; ++i) {
             hash += Term(bytes[i], powers[i]);
             const std::uint64_t key = Key(i + 1, hash);
-            const std::size_t bit = FilterBit(key);
+            const std::size_t bit = FilterBit(key, filterShift);
             if ((filter[bit / 64] >> (bit % 64) & 1) == 0) continue;
             const std::span<const std::uint32_t> values = Lookup(key);
             if (!values.empty()) visit(i + 1, values);
@@ -86,17 +87,17 @@ private:
     std::uint64_t HashOf(std::string_view text);
 
     // Most beginnings of an input are no text of the set: a bit per key in
-    // a small filter (8 KB: about thirteen bits a text for groups of a
-    // thousand, three for the larger set of groups of ten thousand) rules
-    // most of them out before the table is read.
-    static constexpr unsigned kFilterBits = 16;
-    static std::size_t FilterBit(std::uint64_t key) {
-        return static_cast<std::size_t>((key * 0x9FB21C651E98DF25u) >> (64 - kFilterBits));
+    // a small filter (8 KB, or twelve bits a text for a set too large for
+    // that, such as the groups of ten thousand) rules most of them out
+    // before the table is read.
+    static std::size_t FilterBit(std::uint64_t key, unsigned shift) {
+        return static_cast<std::size_t>((key * 0x9FB21C651E98DF25u) >> shift);
     }
 
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> pending_;  // key -> values, while building
     std::vector<Slot> slots_;
-    std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>((std::size_t{1} << kFilterBits) / 64, 0);
+    std::vector<std::uint64_t> filter_;
+    unsigned filterShift_ = 63;
     std::size_t mask_ = 0;
     unsigned shift_ = 63;
     std::vector<std::uint32_t> values_;
