@@ -23,6 +23,7 @@
 #include "numberwords/display_code.h"
 #include "numberwords/language_table.h"
 #include "numberwords/parse.h"
+#include "option_count.h"
 
 namespace {
 
@@ -176,16 +177,6 @@ void CheckOne(std::size_t position, const Typing& typing, std::uint32_t n, Findi
     }
 }
 
-std::optional<std::uint64_t> Count(std::string_view s) {
-    if (s.empty() || s.size() > 19) return std::nullopt;
-    std::uint64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return v;
-}
-
 int Usage(const std::string& message) {
     std::fprintf(stderr, "zifferlinge-sweep --parse: %s\n%s", message.c_str(), kUsage.data());
     return 2;
@@ -205,7 +196,7 @@ int RunParseProof(int argc, char** argv) {
         }
         if (i + 1 >= argc) return Usage("unknown option or missing value: " + std::string(arg));
         const std::string_view value = argv[++i];
-        const auto n = Count(value);
+        const auto n = ParseCount(value);
         if (arg == "--from" || arg == "--to") {
             if (!n || *n < kFirst || *n > kLast) return Usage(std::string(arg) + " needs a number from 1 to 999999999");
             (arg == "--from" ? from : to) = *n;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "numberwords/language_table.h"
+#include "option_count.h"
 #include "parse_proof.h"
 #include "word_rules.h"
 
@@ -85,16 +86,6 @@ std::string Escaped(std::string_view text) {
         }
     }
     return out + '"';
-}
-
-std::optional<std::uint64_t> ParseCount(std::string_view s) {
-    if (s.empty() || s.size() > 19) return std::nullopt;
-    std::uint64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return v;
 }
 
 int UsageError(const std::string& message) {
