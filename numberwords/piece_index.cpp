@@ -1,28 +1,27 @@
-#include "piece_index.h"
+#include "numberwords/piece_index.h"
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <stdexcept>
 
 namespace numberwords::parsing {
-namespace {
-
-constexpr std::uint64_t kBase = 0x100000001B3u;  // odd, with its bits spread
-
-}  // namespace
-
-std::uint64_t PieceIndex::HashOf(std::string_view text) {
-    if (powers_.empty()) powers_.push_back(1);
-    while (powers_.size() < text.size()) powers_.push_back(powers_.back() * kBase);
-    std::uint64_t hash = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) hash += Term(text[i], powers_[i]);
-    return hash;
-}
 
 void PieceIndex::Add(std::string_view text, std::uint32_t value) {
     if (text.empty()) return;
+    if (text.size() > piece_hash::kLongest) throw std::length_error("a piece longer than any input a parse reads");
     longest_ = std::max(longest_, text.size());
-    auto& values = pending_[Key(text.size(), HashOf(text))];
+    std::uint64_t hash = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) hash += piece_hash::Term(text[i], i);
+    auto& values = pending_[piece_hash::Key(text.size(), hash)];
     if (std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
+    if (text.size() == 1) {
+        hasSingleBytes_ = true;
+    } else {
+        std::uint16_t pair;
+        std::memcpy(&pair, text.data() + text.size() - 2, 2);
+        endings_[piece_hash::PairIndex(pair)] = 1;
+    }
 }
 
 void PieceIndex::Finish() {
@@ -45,15 +44,13 @@ void PieceIndex::Finish() {
         values_.insert(values_.end(), values.begin(), values.end());
     }
     pending_ = {};
-    powers_.resize(longest_, 0);
     slots_.shrink_to_fit();
     values_.shrink_to_fit();
-    powers_.shrink_to_fit();
 }
 
 std::size_t PieceIndex::MemoryBytes() const {
     return slots_.capacity() * sizeof(Slot) + values_.capacity() * sizeof(std::uint32_t) +
-           (powers_.capacity() + filter_.capacity()) * sizeof(std::uint64_t);
+           filter_.capacity() * sizeof(std::uint64_t) + endings_.capacity();
 }
 
 }  // namespace numberwords::parsing

@@ -83,18 +83,21 @@ RawPieces LearnPieces(SpellProc spell, Shape shape, std::uint32_t base) {
 WordGrammar::WordGrammar(const RawPieces& raw, const std::function<std::string(std::string_view)>& form)
     : shape_(raw.shape), base_(raw.base) {
     for (const auto& piece : raw.pieces) {
-        // Middle and high pieces share one index, so that one walk finds both.
-        if (shape_ == Shape::Groups && piece.set == 0) pieces_[0].Add(form(piece.text), piece.value);
-        else if (shape_ == Shape::Groups) pieces_[1].Add(form(piece.text), ScaledValue(piece.value >> 1, piece.set == 2, piece.value & 1));
-        else if (shape_ == Shape::Myriads && piece.set == 0) pieces_[0].Add(form(piece.text), piece.value);
+        // Middle and high pieces share an index, so that one walk finds both;
+        // those that end a text are kept apart, since only the whole rest of
+        // a text can be one of them.
+        const bool alone = (piece.value & 1) != 0;
+        if (piece.set == 0 && shape_ != Shape::Syllables) lasts_.Add(form(piece.text), piece.value);
+        else if (shape_ == Shape::Groups)
+            (alone ? alone_ : followed_).Add(form(piece.text), ScaledValue(piece.value >> 1, piece.set == 2, alone));
     }
-    for (auto& index : pieces_) index.Finish();
+    for (PieceIndex* index : {&lasts_, &followed_, &alone_}) index->Finish();
     for (std::size_t d = 0; d < syllables_.size(); ++d) syllables_[d] = form(raw.syllables[d]);
     mark_ = form(raw.mark);
 
     switch (shape_) {
     case Shape::Groups:
-        longest_ = pieces_[0].LongestText() + 2 * pieces_[1].LongestText();
+        longest_ = lasts_.LongestText() + 2 * std::max(followed_.LongestText(), alone_.LongestText());
         break;
     case Shape::Syllables: {
         std::size_t widest = 0;
@@ -104,14 +107,18 @@ WordGrammar::WordGrammar(const RawPieces& raw, const std::function<std::string(s
     }
     case Shape::Myriads:
         // At most three counts of four digits and two marks.
-        longest_ = 3 * pieces_[0].LongestText() + 2 * mark_.size();
+        longest_ = 3 * lasts_.LongestText() + 2 * mark_.size();
         break;
     }
+    // A bound, not a length: every number's words are far shorter than what
+    // a hashed input may hold (kMaxWordsLength bytes, each at most one key).
+    static_assert(kMaxWordsLength < piece_hash::kLongest);
+    longest_ = std::min(longest_, piece_hash::kLongest);
 }
 
 std::size_t WordGrammar::MemoryBytes() const {
     std::size_t bytes = sizeof(*this);
-    for (const auto& index : pieces_) bytes += index.MemoryBytes();
+    for (const PieceIndex* index : {&lasts_, &followed_, &alone_}) bytes += index->MemoryBytes();
     return bytes;
 }
 
@@ -119,34 +126,33 @@ void WordGrammar::Propose(std::string_view text, std::vector<std::int32_t>& out)
     if (text.empty() || text.size() > longest_) return;
     switch (shape_) {
     case Shape::Groups:
-        ProposeGroups(text, 0, true, out);
+        ProposeGroups(HashedText(text, followed_.Endings()), 0, 0, true, out);
         break;
     case Shape::Syllables:
         ProposeSyllables(text, 0, 0, 0, out);
         break;
     case Shape::Myriads:
-        ProposeMyriads(text, out);
+        ProposeMyriads(HashedText(text, nullptr), text.size(), out);
         break;
     }
 }
 
-void WordGrammar::ProposeGroups(std::string_view text, std::uint32_t add, bool highAllowed,
+void WordGrammar::ProposeGroups(const HashedText& text, std::size_t begin, std::uint32_t add, bool highAllowed,
                                 std::vector<std::int32_t>& out) const {
-    for (std::uint32_t g : pieces_[0].Find(text)) out.push_back(static_cast<std::int32_t>(add + g));
-    pieces_[1].ForEachPrefix(text, [&](std::size_t length, std::span<const std::uint32_t> values) {
+    const auto scaled = [&](std::uint32_t v) { return add + (v >> 2) * ((v & 2) != 0 ? base_ * base_ : base_); };
+    const auto allowed = [&](std::uint32_t v) { return highAllowed || (v & 2) == 0; };
+    for (std::uint32_t g : lasts_.FindRest(text, begin)) out.push_back(static_cast<std::int32_t>(add + g));
+    for (std::uint32_t v : alone_.FindRest(text, begin)) {
+        if (allowed(v)) out.push_back(static_cast<std::int32_t>(scaled(v)));
+    }
+    followed_.ForEachFrom(text, begin, [&](std::size_t end, std::span<const std::uint32_t> values) {
+        if (end == text.size()) return;
         for (std::uint32_t v : values) {
-            const bool high = (v & 2) != 0, alone = (v & 1) != 0;
-            if (high && !highAllowed) continue;
-            const std::uint32_t scaled = add + (v >> 2) * (high ? base_ * base_ : base_);
-            if (alone) {
-                if (length == text.size()) out.push_back(static_cast<std::int32_t>(scaled));
-            } else if (length < text.size()) {
-                const std::string_view rest = text.substr(length);
-                if (high) {
-                    ProposeGroups(rest, scaled, false, out);
-                } else {
-                    for (std::uint32_t g : pieces_[0].Find(rest)) out.push_back(static_cast<std::int32_t>(scaled + g));
-                }
+            if (!allowed(v)) continue;
+            if ((v & 2) != 0) {
+                ProposeGroups(text, end, scaled(v), false, out);
+            } else {
+                for (std::uint32_t g : lasts_.FindRest(text, end)) out.push_back(static_cast<std::int32_t>(scaled(v) + g));
             }
         }
     });
@@ -166,34 +172,35 @@ void WordGrammar::ProposeSyllables(std::string_view text, std::size_t at, std::u
     }
 }
 
-void WordGrammar::ProposeMyriads(std::string_view text, std::vector<std::int32_t>& out) const {
-    // The last mark ends the count of ten-thousands; the last four digits
-    // hold no mark.
+void WordGrammar::ProposeMyriads(const HashedText& text, std::size_t end, std::vector<std::int32_t>& out) const {
+    // The last mark before `end` ends the count of ten-thousands; the last
+    // four digits hold no mark.
     // A mark of one byte (every language's here) is searched for as a byte,
     // without a comparison call at every place.
+    const std::string_view before(text.data(), end);
     const std::size_t at = mark_.empty()       ? std::string_view::npos
-                           : mark_.size() == 1 ? text.rfind(mark_[0])
-                                               : text.rfind(mark_);
+                           : mark_.size() == 1 ? before.rfind(mark_[0])
+                                               : before.rfind(mark_);
     if (at == std::string_view::npos) {
-        for (std::uint32_t r : pieces_[0].Find(text)) out.push_back(static_cast<std::int32_t>(r));
+        for (std::uint32_t r : lasts_.Find(text, 0, end)) out.push_back(static_cast<std::int32_t>(r));
         return;
     }
-    const std::string_view count = text.substr(0, at), rest = text.substr(at + mark_.size());
-    if (count.empty()) {
-        if (rest.empty()) out.push_back(10000);  // the mark alone
+    const std::size_t restBegin = at + mark_.size();
+    if (at == 0) {
+        if (restBegin == end) out.push_back(10000);  // the mark alone
         return;
     }
     // The counts are proposed into `out` and then replaced by the numbers
     // they begin.
     const std::size_t first = out.size();
-    ProposeMyriads(count, out);
+    ProposeMyriads(text, at, out);
     const std::size_t last = out.size();
-    const std::span<const std::uint32_t> lasts = pieces_[0].Find(rest);
+    const std::span<const std::uint32_t> lasts = lasts_.Find(text, restBegin, end);
     for (std::size_t i = first; i < last; ++i) {
         const std::int32_t q = out[i];
         if (static_cast<std::uint64_t>(q) * 10000 > kLargest) continue;
         const auto high = static_cast<std::uint32_t>(q) * 10000;
-        if (rest.empty()) out.push_back(static_cast<std::int32_t>(high));
+        if (restBegin == end) out.push_back(static_cast<std::int32_t>(high));
         for (std::uint32_t r : lasts) out.push_back(static_cast<std::int32_t>(high + r));
     }
     out.erase(out.begin() + static_cast<std::ptrdiff_t>(first), out.begin() + static_cast<std::ptrdiff_t>(last));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "numberwords/spell.h"
-#include "piece_index.h"
+#include "numberwords/piece_index.h"
 
 namespace numberwords::parsing {
 
@@ -61,14 +61,18 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    void ProposeGroups(std::string_view text, std::uint32_t add, bool highAllowed, std::vector<std::int32_t>& out) const;
+    void ProposeGroups(const HashedText& text, std::size_t begin, std::uint32_t add, bool highAllowed,
+                       std::vector<std::int32_t>& out) const;
     void ProposeSyllables(std::string_view text, std::size_t at, std::uint32_t value, int digits,
                           std::vector<std::int32_t>& out) const;
-    void ProposeMyriads(std::string_view text, std::vector<std::int32_t>& out) const;
+    // The numbers whose text is the input's first `end` bytes.
+    void ProposeMyriads(const HashedText& text, std::size_t end, std::vector<std::int32_t>& out) const;
 
     Shape shape_;
     std::uint32_t base_;
-    std::array<PieceIndex, 2> pieces_;  // last pieces; middle and high pieces (Groups), or the last four digits (Myriads)
+    PieceIndex lasts_;     // the last group (Groups), or the last four digits (Myriads)
+    PieceIndex followed_;  // middle and high pieces that something follows (Groups)
+    PieceIndex alone_;     // middle and high pieces that end the text (Groups)
     std::array<std::string, 10> syllables_;
     std::string mark_;
     std::size_t longest_ = 0;
