@@ -1,6 +1,7 @@
 #include "letter_keys.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace numberwords::parsing {
 
@@ -63,7 +64,7 @@ bool ReadUtf8Folded(std::string_view text, std::size_t maxChars, std::u32string&
     return true;
 }
 
-LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) : font_(font) {
+LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) {
     std::array<bool, 256> used{};
     for (char b : usedBytes) used[static_cast<unsigned char>(b)] = true;
     // The key of a letter is the lowest byte that writes it in either case.
@@ -91,6 +92,21 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) : font_(fon
     }
     for (char32_t c = 0; c < charKey_.size(); ++c) charKey_[c] = KeyOfFolded(FoldCase(c));
     for (char32_t c = 0; c < 0x80; ++c) asciiSame_[c] = DisplayChar(font, static_cast<unsigned char>(c)) == c;
+    for (unsigned b = 0; b < 256; ++b) {
+        wordByteEntry_[b] = static_cast<std::uint16_t>(byteKey_[b] | (b != ' ' ? 0x100u : 0u));
+    }
+    for (unsigned b = 1; b < 256; ++b) {
+        const char32_t ch = DisplayChar(font, static_cast<unsigned char>(b));
+        if (ch != 0) singleByteKey_[b] = KeyOfFolded(FoldCase(ch));
+    }
+    for (char32_t c = 0; c < 0x80; ++c) {
+        const bool blank = IsBlank(c);
+        std::uint32_t entry = charKey_[c];
+        if (!blank) entry |= 1u << kAsciiStepShift;
+        if (!blank && !asciiSame_[c]) entry |= kAsciiDiffers;
+        if (!blank && charKey_[c] == 0) entry |= kAsciiNoLetter;
+        asciiEntry_[c] = entry;
+    }
 }
 
 
@@ -126,50 +142,87 @@ bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, s
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (b == ' ' || b == '\t') continue;
-        const char32_t ch = DisplayChar(font_, b);
-        if (ch == 0 || keys.size() >= maxKeys) return false;
-        const unsigned char key = KeyOfFolded(FoldCase(ch));
-        if (key == 0) return false;
+        const unsigned char key = singleByteKey_[b];
+        if (key == 0 || keys.size() >= maxKeys) return false;
         keys.push_back(static_cast<char>(key));
     }
     return true;
 }
 
-bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& keys,
-                            bool& sameAsSingleBytes) const {
+bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& storage,
+                            std::string_view& keys, bool& sameAsSingleBytes) const {
     // Written through a pointer into room for the most keys the text can
-    // have: one a character, at most maxKeys.
-    keys.resize(std::min(text.size(), maxKeys));
-    char* out = keys.data();
-    char* const limit = out + keys.size();
-    const auto fail = [&keys] {
-        keys.clear();
+    // have: one a character, at most maxKeys, and one byte more, which a
+    // blank may be written into before it is overwritten.
+    const std::size_t room = std::min(text.size(), maxKeys);
+    if (storage.size() < room + 1) storage.resize(room + 1);
+    char* out = storage.data();
+    char* const limit = out + room;
+    // Local flags, which the stores through `out` cannot be taken to touch.
+    bool same = true;
+    std::uint32_t asciiFlags = 0;
+    const auto fail = [&] {
+        keys = {};
+        sameAsSingleBytes = same;
         return false;
     };
-    sameAsSingleBytes = true;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
+    // The ASCII step of one character: one table entry says how far to move
+    // on (a blank's key 0 is written and then overwritten by the next key,
+    // since blanks come too irregularly for a branch to be predicted), and
+    // its flags are looked at once, at the end.
+    const auto ascii = [&](unsigned char c) {
+        const std::uint32_t entry = asciiEntry_[c];
+        *out = static_cast<char>(entry);
+        out += entry >> kAsciiStepShift & 1;
+        asciiFlags |= entry;
+    };
     while (p < end) {
         char32_t c = *p++;
         unsigned char key;
         if (c < 0x80) {
-            if (c == ' ' || c == '\t') continue;
-            if (!asciiSame_[c]) sameAsSingleBytes = false;
-            key = charKey_[c];
+            ascii(static_cast<unsigned char>(c));
+            // Then eight ASCII characters at a time while there is room for
+            // eight keys.
+            while (end - p >= 8 && limit - out >= 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, p, 8);
+                if ((eight & 0x8080808080808080u) != 0) break;
+                for (int i = 0; i < 8; ++i) ascii(p[i]);
+                p += 8;
+            }
+            if (out > limit) return fail();
+            continue;
         } else if (c >= 0xC2 && c <= 0xDF && p < end && (*p & 0xC0) == 0x80) {
             // The common case of a two-byte letter, all of which lie below U+0800.
-            sameAsSingleBytes = false;
+            same = false;
             c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
-            key = c < charKey_.size() ? charKey_[c] : KeyOfFolded(FoldCase(c));
+            key = charKey_[c];
         } else if (c >= 0xE1 && c <= 0xEC && end - p >= 2 && (p[0] & 0xC0) == 0x80 && (p[1] & 0xC0) == 0x80) {
             // A three-byte letter (the Japanese signs) from U+1000 to U+CFFF,
             // where every sequence is valid and none is a blank.
-            sameAsSingleBytes = false;
+            same = false;
             c = ((c & 0x0F) << 12) | (static_cast<char32_t>(p[0] & 0x3F) << 6) | (p[1] & 0x3F);
             p += 2;
-            key = KeyOfFolded(FoldCase(c));
+            key = charKey_[c];
+            if (key == 0 || out == limit) return fail();
+            *out++ = static_cast<char>(key);
+            // Then the rest of a run of them, one test a letter.
+            const unsigned char* const keyOf = charKey_.data();
+            bool unknown = false;
+            while (end - p >= 3 && out < limit) {
+                const unsigned b0 = p[0], b1 = p[1], b2 = p[2];
+                if (b0 - 0xE1u > 0xECu - 0xE1u || (((b1 ^ 0x80u) | (b2 ^ 0x80u)) & 0xC0u) != 0) break;
+                const unsigned char k = keyOf[(b0 & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu)];
+                *out++ = static_cast<char>(k);
+                unknown |= k == 0;
+                p += 3;
+            }
+            if (unknown) return fail();
+            continue;
         } else {
-            sameAsSingleBytes = false;
+            same = false;
             int more;
             char32_t min;
             if (c >= 0xC2 && c <= 0xDF) { more = 1; min = 0x80; c &= 0x1F; }
@@ -190,7 +243,10 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
         if (key == 0 || out == limit) return fail();
         *out++ = static_cast<char>(key);
     }
-    keys.resize(static_cast<std::size_t>(out - keys.data()));
+    same = same && (asciiFlags & kAsciiDiffers) == 0;
+    if ((asciiFlags & kAsciiNoLetter) != 0) return fail();
+    keys = {storage.data(), static_cast<std::size_t>(out - storage.data())};
+    sameAsSingleBytes = same;
     return true;
 }
 

@@ -48,23 +48,36 @@ public:
     // are more than `maxKeys` keys.
     bool KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys) const;
 
-    // The keys of the text read as UTF-8; false when it is not valid UTF-8,
-    // holds a character the language never writes, or more than `maxKeys`
-    // keys. `sameAsSingleBytes` is set when the text's single-byte reading is
+    // The keys of the text read as UTF-8, written into `storage` (which only
+    // grows, so that a reused one is not filled anew for every text) and
+    // seen through `keys`; false when it is not valid UTF-8, holds a
+    // character the language never writes, or more than `maxKeys` keys.
+    // `sameAsSingleBytes` is set when the text's single-byte reading is
     // certainly the same (plain ASCII that the font writes as itself).
-    bool KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& keys, bool& sameAsSingleBytes) const;
+    bool KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& storage, std::string_view& keys,
+                    bool& sameAsSingleBytes) const;
 
     // Whether the converter bytes `words` have exactly `keys` as their keys.
     // The words' keys are gathered without a branch per byte (blanks, which
     // have none, are overwritten by the next key) and compared at once.
+    // One table entry a byte gives its key and whether it is one (not a
+    // blank), four bytes a step.
     bool WordsHaveKeys(std::string_view words, std::string_view keys) const {
         unsigned char mine[256];
-        if (words.size() > sizeof mine) return WordsHaveKeysByByte(words, keys);
+        const std::size_t size = words.size();
+        if (size > sizeof mine) return WordsHaveKeysByByte(words, keys);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(words.data());
         std::size_t k = 0;
-        for (char c : words) {
-            mine[k] = byteKey_[static_cast<unsigned char>(c)];
-            k += c != ' ';
+        const auto gather = [&](unsigned char c) {
+            const std::uint16_t entry = wordByteEntry_[c];
+            mine[k] = static_cast<unsigned char>(entry);
+            k += entry >> 8;
+        };
+        std::size_t i = 0;
+        for (; i + 4 <= size; i += 4) {
+            for (std::size_t j = 0; j < 4; ++j) gather(bytes[i + j]);
         }
+        for (; i < size; ++i) gather(bytes[i]);
         return k == keys.size() && (k == 0 || std::memcmp(mine, keys.data(), k) == 0);
     }
     bool WordsHaveKeysByByte(std::string_view words, std::string_view keys) const {
@@ -87,7 +100,6 @@ public:
     }
 
 private:
-    DisplayFont font_;
     unsigned char KeyOfFolded(char32_t c) const {
         if (c < lowCharKey_.size()) return lowCharKey_[c];
         // The few letters above (the Japanese signs) in a small open hash.
@@ -97,9 +109,19 @@ private:
         }
     }
 
-    std::array<unsigned char, 256> byteKey_{};
-    std::array<unsigned char, 0x500> charKey_{};     // character below U+0500 -> key of its folded form
-    std::array<bool, 128> asciiSame_{};              // the font writes the ASCII byte as itself       // converter byte -> key, 0 = none/blank
+    std::array<unsigned char, 256> byteKey_{};       // converter byte -> key, 0 = none/blank
+    std::array<std::uint16_t, 256> wordByteEntry_{};  // converter byte -> key | (not a blank) << 8
+    // Character of the Basic Multilingual Plane -> key of its folded form,
+    // so that the letters of every script here take one lookup.
+    std::vector<unsigned char> charKey_ = std::vector<unsigned char>(0x10000);
+    std::array<bool, 128> asciiSame_{};              // the font writes the ASCII byte as itself
+    std::array<unsigned char, 256> singleByteKey_{};  // byte of the single-byte code -> key of its letter
+    // An ASCII character's key in the low byte and what else the UTF-8
+    // reading needs to know of it in the bits above.
+    static constexpr unsigned kAsciiStepShift = 8;          // set: not a blank, so it has a key
+    static constexpr std::uint32_t kAsciiDiffers = 1u << 9;   // its single-byte reading differs
+    static constexpr std::uint32_t kAsciiNoLetter = 1u << 10;  // no letter of the language, no blank
+    std::array<std::uint32_t, 128> asciiEntry_{};
     std::array<unsigned char, 0x500> lowCharKey_{};  // folded char below U+0500 -> key
     std::vector<std::pair<char32_t, unsigned char>> highCharKey_;  // the rest, while building
     std::array<std::pair<char32_t, unsigned char>, 256> highHash_{};  // the same, for lookup

@@ -103,20 +103,27 @@ void ParseKeys(const LanguageParser& parser, std::string_view keys, std::vector<
                   numbers.end());
 }
 
-// The keys of the text's readings, as UTF-8 and as the language's single
-// bytes, the second only where it can differ from the first: how many
-// different readings there are (0 to 2), their keys in `first` and `second`.
-int Readings(const LanguageParser& parser, std::string_view text, std::string& first, std::string& second) {
+// The keys of a text's readings, as UTF-8 and as the language's single
+// bytes, the second only where it can differ from the first.
+struct KeyReadings {
+    std::string storage[2];  // reused from text to text
+    std::string_view keys[2];
+};
+
+// How many different readings the text has (0 to 2), their keys in
+// readings.keys[0] and readings.keys[1].
+int ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
     const std::size_t most = parser.lenient.LongestText();
     bool same = false;
-    const bool utf8 = parser.keys.KeysOfUtf8(text, most, first, same);
+    const bool utf8 = parser.keys.KeysOfUtf8(text, most, readings.storage[0], readings.keys[0], same);
     if (utf8 && same) return 1;
-    if (!parser.keys.KeysOfSingleBytes(text, most, second)) return utf8 ? 1 : 0;
+    if (!parser.keys.KeysOfSingleBytes(text, most, readings.storage[1])) return utf8 ? 1 : 0;
+    readings.keys[1] = readings.storage[1];
     if (!utf8) {
-        first.swap(second);
+        readings.keys[0] = readings.keys[1];
         return 1;
     }
-    return second == first ? 1 : 2;
+    return readings.keys[1] == readings.keys[0] ? 1 : 2;
 }
 
 }  // namespace
@@ -135,10 +142,9 @@ void ParseLenient(std::size_t position, std::string_view text, std::vector<std::
     numbers.clear();
     if (position >= LanguageTable.size()) return;
     const LanguageParser& parser = ParserOf(position);
-    thread_local std::string first, second;
-    const int readings = Readings(parser, text, first, second);
-    if (readings >= 1) ParseKeys(parser, first, numbers);
-    if (readings == 2) ParseKeys(parser, second, numbers);
+    thread_local KeyReadings readings;
+    const int count = ReadKeys(parser, text, readings);
+    for (int r = 0; r < count; ++r) ParseKeys(parser, readings.keys[r], numbers);
     SortUnique(numbers);
 }
 
@@ -157,12 +163,14 @@ std::vector<std::int32_t> ParseLenient(std::size_t position, std::string_view te
 bool MatchesLeniently(std::size_t position, std::string_view text, std::int32_t number) {
     if (position >= LanguageTable.size() || number < 1 || number > kLargest) return false;
     const LanguageParser& parser = ParserOf(position);
-    std::string first, second;
-    const int readings = Readings(parser, text, first, second);
+    KeyReadings readings;
+    const int count = ReadKeys(parser, text, readings);
     char buffer[kSpellBufferSize];
     const std::string_view words = parser.Spell(number, buffer);
-    return (readings >= 1 && parser.keys.WordsHaveKeys(words, first)) ||
-           (readings == 2 && parser.keys.WordsHaveKeys(words, second));
+    for (int r = 0; r < count; ++r) {
+        if (parser.keys.WordsHaveKeys(words, readings.keys[r])) return true;
+    }
+    return false;
 }
 
 std::vector<LanguageMatch> Identify(std::string_view text) {
