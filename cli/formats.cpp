@@ -1,5 +1,7 @@
 #include "formats.h"
 
+#include <cstring>
+
 namespace cli {
 
 FormattedRows::FormattedRows(OutputBuffer& out, exporting::Format format, numberwords::DisplayFont font, bool bytes)
@@ -9,15 +11,22 @@ FormattedRows::FormattedRows(OutputBuffer& out, exporting::Format format, number
 
 void FormattedRows::Write(std::string_view numeral, std::string_view words) {
     if (format_ == exporting::Format::Text) {  // the bulk case: straight into the buffer, no copy of the words
+        // The whole row written through a pointer into room made once.
         std::string& buffer = out_.Buffer();
-        buffer += numeral;
-        buffer += '\t';
+        const std::size_t start = buffer.size();
+        buffer.resize(start + numeral.size() + 2 + (bytes_ ? 1 : numberwords::kUtf8Room) * words.size());
+        char* at = buffer.data() + start;
+        std::memcpy(at, numeral.data(), numeral.size());
+        at += numeral.size();
+        *at++ = '\t';
         if (bytes_) {
-            buffer += words;
+            std::memcpy(at, words.data(), words.size());
+            at += words.size();
         } else {
-            numberwords::AppendWordsUtf8(buffer, words, font_);
+            at = numberwords::WriteWordsUtf8(at, words, font_);
         }
-        buffer += '\n';
+        *at++ = '\n';
+        buffer.resize(static_cast<std::size_t>(at - buffer.data()));
         out_.Written();
         return;
     }

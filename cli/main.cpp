@@ -260,6 +260,7 @@ int RunLanguages(const Args& args) {
 // Spells numbers from standard input, one per line. Rows wait in the buffer
 // while more input is ready and go out as soon as the tool would wait.
 int SpellLines(RowWriter& writer, numberwords::SpellIntoProc spell) {
+    char numeral[listing::kNumeralRoom];
     char words[numberwords::kSpellBufferSize];
     int status = kExitOk;
     cli::OutputBuffer& out = Out();
@@ -269,7 +270,8 @@ int SpellLines(RowWriter& writer, numberwords::SpellIntoProc spell) {
         if (!line) break;
         const auto n = line->cut ? std::nullopt : cli::ParseInt32(line->text);
         if (n) {
-            writer.Write(listing::Numeral(*n), std::string_view(words, spell(*n, words)));
+            writer.Write(std::string_view(numeral, listing::WriteNumeral(*n, numeral)),
+                         std::string_view(words, spell(*n, words)));
         } else {
             Error(BadLine(*line));
             status = kExitBadInput;
@@ -305,9 +307,11 @@ int RunSpell(const Args& in) {
     }
 
     RowWriter writer(*position, *args);
+    char numeral[listing::kNumeralRoom];
     char words[numberwords::kSpellBufferSize];
     const auto spellOne = [&](std::int32_t n) {
-        writer.Write(listing::Numeral(n), std::string_view(words, spell(n, words)));
+        writer.Write(std::string_view(numeral, listing::WriteNumeral(n, numeral)),
+                     std::string_view(words, spell(n, words)));
     };
     if (from) {
         const cli::OutputBuffer& out = Out();

@@ -68,9 +68,8 @@ std::int32_t EditValue(std::string_view text) {
 }
 
 std::string Numeral(std::int32_t n) {
-    char buffer[12];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-    return std::string(buffer, end);
+    char room[kNumeralRoom];
+    return std::string(room, WriteNumeral(n, room));
 }
 
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))

@@ -1,6 +1,8 @@
 #include "numberwords/display_code.h"
 #include "numberwords/glyph_code.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -218,59 +220,85 @@ struct FontUtf8 {
 };
 
 const FontUtf8& Utf8Of(DisplayFont font) {
-    static const FontUtf8 kVerdanaUtf8{MakeUtf8Table(kVerdana), MakeUtf8Table(kVerdana)};
-    static const FontUtf8 kCyrilUtf8{MakeUtf8Table(kNumCyril), MakeUtf8Table(kGlyphCyril)};
-    static const FontUtf8 kLatinUtf8{MakeUtf8Table(kNumLatin), MakeUtf8Table(kGlyphLatin)};
-    static const FontUtf8 kGreekUtf8{MakeUtf8Table(kNumGreek), MakeUtf8Table(kGlyphGreek)};
-    static const FontUtf8 kJapanUtf8{MakeUtf8Table(kNumJapan), MakeUtf8Table(kGlyphJapan)};
+    // One static for all fonts, so that a call checks one guard: the
+    // command-line tool asks for every row.
+    static const std::array<FontUtf8, 5> kFonts{{
+        {MakeUtf8Table(kVerdana), MakeUtf8Table(kVerdana)},
+        {MakeUtf8Table(kNumCyril), MakeUtf8Table(kGlyphCyril)},
+        {MakeUtf8Table(kNumLatin), MakeUtf8Table(kGlyphLatin)},
+        {MakeUtf8Table(kNumGreek), MakeUtf8Table(kGlyphGreek)},
+        {MakeUtf8Table(kNumJapan), MakeUtf8Table(kGlyphJapan)},
+    }};
     switch (font) {
-        case DisplayFont::NumCyril: return kCyrilUtf8;
-        case DisplayFont::NumLatin: return kLatinUtf8;
-        case DisplayFont::NumGreek: return kGreekUtf8;
-        case DisplayFont::NumJapan: return kJapanUtf8;
+        case DisplayFont::NumCyril: return kFonts[1];
+        case DisplayFont::NumLatin: return kFonts[2];
+        case DisplayFont::NumGreek: return kFonts[3];
+        case DisplayFont::NumJapan: return kFonts[4];
         case DisplayFont::Verdana: break;
     }
-    return kVerdanaUtf8;
+    return kFonts[0];
 }
 
-// Whether all eight bytes of w are printable ASCII, 0x20..0x7E: none has its
-// top bit set; then each is at least 0x20 exactly when adding 0x60 sets its
-// top bit, and at most 0x7E exactly when adding 1 leaves it clear (no byte
-// carries into the next, as none is above 0x7F).
-constexpr bool AllPrintableAscii(std::uint64_t w) {
+// The top bit of each byte of w that is not printable ASCII (0x20..0x7E):
+// set in the byte itself above 0x7F; otherwise a byte is below 0x20 exactly
+// when adding 0x60 leaves its top bit clear, and is 0x7F exactly when adding
+// 1 sets it.
+constexpr std::uint64_t NotPrintableAscii(std::uint64_t w) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kTops = 0x8080808080808080u;
-    return (w & kTops) == 0 && ((w + 0x60 * kOnes) & kTops) == kTops && ((w + kOnes) & kTops) == 0;
+    return (w & kTops) | (~(w + 0x60 * kOnes) & kTops) | ((w + kOnes) & kTops);
 }
 
-void AppendCodedUtf8(std::string& out, std::string_view words, const Utf8Table& utf8) {
-    const std::size_t start = out.size();
-    out.resize(start + 4 * words.size());  // room for the longest encoding of every byte
-    char* at = out.data() + start;
+// How many of the eight bytes of w, in memory order, are printable ASCII
+// before the first that is not (8 for all). Where a byte above 0x7F carries
+// into the next, only bytes after it are misjudged.
+constexpr unsigned PrintableAsciiPrefix(std::uint64_t w) {
+    const std::uint64_t bad = NotPrintableAscii(w);
+    if (bad == 0) return 8;
+    if constexpr (std::endian::native == std::endian::little) return static_cast<unsigned>(std::countr_zero(bad)) / 8;
+    else return static_cast<unsigned>(std::countl_zero(bad)) / 8;
+}
+
+char* WriteCodedUtf8(char* at, std::string_view words, const Utf8Table& utf8) {
     const char* from = words.data();
     const char* const end = from + words.size();
     while (from != end) {
-        if (utf8.asciiPlain && end - from >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, from, 8);
-            if (AllPrintableAscii(w)) {
+        // Printable ASCII eight bytes at a time, then the byte that ends
+        // such a run.
+        if (utf8.asciiPlain) {
+            while (end - from >= 8) {
+                std::uint64_t w;
+                std::memcpy(&w, from, 8);
+                const unsigned plain = PrintableAsciiPrefix(w);
                 std::memcpy(at, from, 8);
-                at += 8;
-                from += 8;
-                continue;
+                at += plain;
+                from += plain;
+                if (plain != 8) break;
             }
+            if (from == end) break;
         }
         const auto byte = static_cast<unsigned char>(*from++);
         std::memcpy(at, utf8.bytes[byte].data(), 4);
         at += utf8.size[byte];
     }
-    out.resize(static_cast<std::size_t>(at - out.data()));
+    return at;
+}
+
+void AppendCodedUtf8(std::string& out, std::string_view words, const Utf8Table& utf8) {
+    const std::size_t start = out.size();
+    out.resize(start + kUtf8Room * words.size());
+    char* const end = WriteCodedUtf8(out.data() + start, words, utf8);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace
 
 void AppendWordsUtf8(std::string& out, std::string_view words, DisplayFont font) {
     AppendCodedUtf8(out, words, Utf8Of(font).letters);
+}
+
+char* WriteWordsUtf8(char* out, std::string_view words, DisplayFont font) {
+    return WriteCodedUtf8(out, words, Utf8Of(font).letters);
 }
 
 std::string WordsToGlyphUtf8(std::string_view words, DisplayFont font) {

@@ -91,6 +91,10 @@ std::string ElapsedCaption(std::uint32_t milliseconds);
 
 // Decimal text of a number as the numerals list shows it.
 std::string Numeral(std::int32_t n);
+// The same written into room for kNumeralRoom bytes; returns its length.
+inline std::size_t WriteNumeral(std::int32_t n, char* room) {
+    return static_cast<std::size_t>(std::to_chars(room, room + kNumeralRoom, n).ptr - room);
+}
 
 // Leaves the upper halves of the vector registers clean on a processor with
 // AVX. Code that ran before a listing (a window toolkit, say) may leave them
@@ -105,8 +109,7 @@ void WriteEachRow(const Bounds& bounds, std::size_t position, Rows& rows) {
     const numberwords::SpellIntoProc spell = numberwords::Language(position).SpellInto;
     const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
     for (std::int32_t n = bounds.From;; ++n) {
-        char* const numeral = rows.NumeralRoom();
-        rows.KeepNumeral(static_cast<std::size_t>(std::to_chars(numeral, numeral + kNumeralRoom, n).ptr - numeral));
+        rows.KeepNumeral(WriteNumeral(n, rows.NumeralRoom()));
         rows.KeepWords(spell(n, rows.WordsRoom()));
         if (n >= last) break;
     }

@@ -38,6 +38,12 @@ std::string WordsToUtf8(std::string_view words, DisplayFont font);
 // The same, appended to `out` (no temporary string).
 void AppendWordsUtf8(std::string& out, std::string_view words, DisplayFont font);
 
+// The same, written at `out`, which has room for kUtf8Room bytes a byte of
+// the words (more than is kept, as each byte's encoding is moved as one
+// block); returns the end of what was written.
+inline constexpr std::size_t kUtf8Room = 4;
+char* WriteWordsUtf8(char* out, std::string_view words, DisplayFont font);
+
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 
