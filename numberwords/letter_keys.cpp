@@ -91,7 +91,6 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) {
         highHash_[i] = entry;
     }
     for (char32_t c = 0; c < charKey_.size(); ++c) charKey_[c] = KeyOfFolded(FoldCase(c));
-    for (char32_t c = 0; c < 0x80; ++c) asciiSame_[c] = DisplayChar(font, static_cast<unsigned char>(c)) == c;
     for (unsigned b = 0; b < 256; ++b) {
         wordByteEntry_[b] = static_cast<std::uint16_t>(byteKey_[b] | (b != ' ' ? 0x100u : 0u));
     }
@@ -99,16 +98,29 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) {
         const char32_t ch = DisplayChar(font, static_cast<unsigned char>(b));
         if (ch != 0) singleByteKey_[b] = KeyOfFolded(FoldCase(ch));
     }
+    asciiReadsAlike_ = true;
     for (char32_t c = 0; c < 0x80; ++c) {
         const bool blank = IsBlank(c);
-        std::uint32_t entry = charKey_[c];
-        if (!blank) entry |= 1u << kAsciiStepShift;
-        if (!blank && !asciiSame_[c]) entry |= kAsciiDiffers;
-        if (!blank && charKey_[c] == 0) entry |= kAsciiNoLetter;
-        asciiEntry_[c] = entry;
+        asciiStep_[c] = static_cast<std::uint16_t>(charKey_[c] | (blank ? 0u : 0x100u));
+        if (!blank && charKey_[c] != singleByteKey_[c]) asciiReadsAlike_ = false;
+    }
+    std::vector<bool> shared;
+    for (char32_t c = 0x800; c < charKey_.size(); ++c) {
+        if (charKey_[c] == 0) continue;
+        if (threeByteLetter_.empty()) {
+            threeByteLetter_.resize(0x10000);
+            shared.resize(0x10000);
+        }
+        const unsigned char bytes[3] = {static_cast<unsigned char>(0xE0 | c >> 12),
+                                        static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F)),
+                                        static_cast<unsigned char>(0x80 | (c & 0x3F))};
+        std::uint16_t last;
+        std::memcpy(&last, bytes + 1, 2);
+        const bool taken = threeByteLetter_[last] != 0 || shared[last];
+        threeByteLetter_[last] = taken ? 0 : static_cast<std::uint16_t>(bytes[0] << 8 | charKey_[c]);
+        shared[last] = taken;
     }
 }
-
 
 std::string LetterKeys::KeysOfWords(std::string_view words) const {
     std::string out;
@@ -137,8 +149,14 @@ bool LetterKeys::KeysOfFolded(std::u32string_view folded, std::string& keys) con
     return true;
 }
 
-bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys) const {
+bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys,
+                                   std::size_t checkFrom) const {
     keys.clear();
+    const auto letterOrBlank = [&](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == ' ' || b == '\t' || singleByteKey_[b] != 0;
+    };
+    if (checkFrom < text.size() && !letterOrBlank(text[checkFrom])) return false;
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (b == ' ' || b == '\t') continue;
@@ -150,7 +168,7 @@ bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, s
 }
 
 bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& storage,
-                            std::string_view& keys, bool& sameAsSingleBytes) const {
+                            std::string_view& keys, std::size_t& asciiLength) const {
     // Written through a pointer into room for the most keys the text can
     // have: one a character, at most maxKeys, and one byte more, which a
     // blank may be written into before it is overwritten.
@@ -158,71 +176,72 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
     if (storage.size() < room + 1) storage.resize(room + 1);
     char* out = storage.data();
     char* const limit = out + room;
-    // Local flags, which the stores through `out` cannot be taken to touch.
-    bool same = true;
-    std::uint32_t asciiFlags = 0;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* p = begin;
+    const auto* end = p + text.size();
+    // Where the first character that is not ASCII begins; a local, which
+    // the stores through `out` cannot be taken to touch.
+    const unsigned char* firstHigh = nullptr;
     const auto fail = [&] {
         keys = {};
-        sameAsSingleBytes = same;
+        asciiLength = firstHigh != nullptr ? static_cast<std::size_t>(firstHigh - begin) : 0;
         return false;
     };
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    // The ASCII step of one character: one table entry says how far to move
-    // on (a blank's key 0 is written and then overwritten by the next key,
-    // since blanks come too irregularly for a branch to be predicted), and
-    // its flags are looked at once, at the end.
-    const auto ascii = [&](unsigned char c) {
-        const std::uint32_t entry = asciiEntry_[c];
+    // The step of one ASCII character: one table entry gives its key and
+    // how far to move on (a blank's key 0 is written and then overwritten
+    // by the next key, since blanks come too irregularly for a branch to be
+    // predicted). A character the language never writes leaves a key 0,
+    // which is looked for once, at the end.
+    const auto asciiStep = [&](unsigned char c) {
+        const std::uint16_t entry = asciiStep_[c];
         *out = static_cast<char>(entry);
-        out += entry >> kAsciiStepShift & 1;
-        asciiFlags |= entry;
+        out += entry >> 8;
     };
     while (p < end) {
         char32_t c = *p++;
         unsigned char key;
         if (c < 0x80) {
-            ascii(static_cast<unsigned char>(c));
+            asciiStep(static_cast<unsigned char>(c));
             // Then eight ASCII characters at a time while there is room for
             // eight keys.
             while (end - p >= 8 && limit - out >= 8) {
                 std::uint64_t eight;
                 std::memcpy(&eight, p, 8);
                 if ((eight & 0x8080808080808080u) != 0) break;
-                for (int i = 0; i < 8; ++i) ascii(p[i]);
+                for (int i = 0; i < 8; ++i) asciiStep(p[i]);
                 p += 8;
             }
             if (out > limit) return fail();
             continue;
         } else if (c >= 0xC2 && c <= 0xDF && p < end && (*p & 0xC0) == 0x80) {
             // The common case of a two-byte letter, all of which lie below U+0800.
-            same = false;
+            if (firstHigh == nullptr) firstHigh = p - 1;
             c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
             key = charKey_[c];
         } else if (c >= 0xE1 && c <= 0xEC && end - p >= 2 && (p[0] & 0xC0) == 0x80 && (p[1] & 0xC0) == 0x80) {
             // A three-byte letter (the Japanese signs) from U+1000 to U+CFFF,
             // where every sequence is valid and none is a blank.
-            same = false;
+            if (firstHigh == nullptr) firstHigh = p - 1;
             c = ((c & 0x0F) << 12) | (static_cast<char32_t>(p[0] & 0x3F) << 6) | (p[1] & 0x3F);
             p += 2;
             key = charKey_[c];
             if (key == 0 || out == limit) return fail();
             *out++ = static_cast<char>(key);
-            // Then the rest of a run of them, one test a letter.
-            const unsigned char* const keyOf = charKey_.data();
-            bool unknown = false;
-            while (end - p >= 3 && out < limit) {
-                const unsigned b0 = p[0], b1 = p[1], b2 = p[2];
-                if (b0 - 0xE1u > 0xECu - 0xE1u || (((b1 ^ 0x80u) | (b2 ^ 0x80u)) & 0xC0u) != 0) break;
-                const unsigned char k = keyOf[(b0 & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu)];
-                *out++ = static_cast<char>(k);
-                unknown |= k == 0;
-                p += 3;
+            // Then the rest of a run of them, one lookup and one test a letter.
+            if (!threeByteLetter_.empty()) {
+                const std::uint16_t* const letters = threeByteLetter_.data();
+                for (auto n = std::min((end - p) / 3, limit - out); n > 0; --n) {
+                    std::uint16_t last;
+                    std::memcpy(&last, p + 1, 2);
+                    const std::uint16_t letter = letters[last];
+                    if (letter >> 8 != p[0]) break;
+                    *out++ = static_cast<char>(letter);
+                    p += 3;
+                }
             }
-            if (unknown) return fail();
             continue;
         } else {
-            same = false;
+            if (firstHigh == nullptr) firstHigh = p - 1;
             int more;
             char32_t min;
             if (c >= 0xC2 && c <= 0xDF) { more = 1; min = 0x80; c &= 0x1F; }
@@ -243,10 +262,10 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
         if (key == 0 || out == limit) return fail();
         *out++ = static_cast<char>(key);
     }
-    same = same && (asciiFlags & kAsciiDiffers) == 0;
-    if ((asciiFlags & kAsciiNoLetter) != 0) return fail();
-    keys = {storage.data(), static_cast<std::size_t>(out - storage.data())};
-    sameAsSingleBytes = same;
+    const auto count = static_cast<std::size_t>(out - storage.data());
+    if (std::memchr(storage.data(), 0, count) != nullptr) return fail();
+    keys = {storage.data(), count};
+    asciiLength = firstHigh != nullptr ? static_cast<std::size_t>(firstHigh - begin) : text.size();
     return true;
 }
 

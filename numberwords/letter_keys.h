@@ -45,17 +45,23 @@ public:
 
     // The keys of text in the language's single-byte code, blanks left out;
     // false at a byte that is not one of the language's letters or when there
-    // are more than `maxKeys` keys.
-    bool KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys) const;
+    // are more than `maxKeys` keys. The byte at `checkFrom` is looked at
+    // first: a text read as UTF-8 before mostly fails at its first byte
+    // that is not ASCII.
+    bool KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys,
+                           std::size_t checkFrom = 0) const;
 
     // The keys of the text read as UTF-8, written into `storage` (which only
     // grows, so that a reused one is not filled anew for every text) and
     // seen through `keys`; false when it is not valid UTF-8, holds a
     // character the language never writes, or more than `maxKeys` keys.
-    // `sameAsSingleBytes` is set when the text's single-byte reading is
-    // certainly the same (plain ASCII that the font writes as itself).
+    // `asciiLength`: how long the text's leading run of ASCII is (on
+    // failure, as far as it was read, or 0).
     bool KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& storage, std::string_view& keys,
-                    bool& sameAsSingleBytes) const;
+                    std::size_t& asciiLength) const;
+    // Whether every ASCII character has the same key in the UTF-8 and the
+    // single-byte reading, so that the readings of plain ASCII are one.
+    bool AsciiReadsAlike() const { return asciiReadsAlike_; }
 
     // Whether the converter bytes `words` have exactly `keys` as their keys.
     // The words' keys are gathered without a branch per byte (blanks, which
@@ -90,11 +96,12 @@ public:
         return k == keys.size();
     }
 
-    // Whether the single-byte reading of plain ASCII `text` is its UTF-8 reading.
+    // Whether the single-byte reading of `text` certainly has the same keys
+    // as its UTF-8 reading.
     bool SameAsSingleBytes(std::string_view text) const {
+        if (!asciiReadsAlike_) return false;
         for (char c : text) {
-            const auto b = static_cast<unsigned char>(c);
-            if (b >= 0x80 || (!asciiSame_[b] && b != '\t')) return false;
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
         }
         return true;
     }
@@ -114,14 +121,15 @@ private:
     // Character of the Basic Multilingual Plane -> key of its folded form,
     // so that the letters of every script here take one lookup.
     std::vector<unsigned char> charKey_ = std::vector<unsigned char>(0x10000);
-    std::array<bool, 128> asciiSame_{};              // the font writes the ASCII byte as itself
     std::array<unsigned char, 256> singleByteKey_{};  // byte of the single-byte code -> key of its letter
-    // An ASCII character's key in the low byte and what else the UTF-8
-    // reading needs to know of it in the bits above.
-    static constexpr unsigned kAsciiStepShift = 8;          // set: not a blank, so it has a key
-    static constexpr std::uint32_t kAsciiDiffers = 1u << 9;   // its single-byte reading differs
-    static constexpr std::uint32_t kAsciiNoLetter = 1u << 10;  // no letter of the language, no blank
-    std::array<std::uint32_t, 128> asciiEntry_{};
+    // ASCII character -> key | (not a blank) << 8: what the UTF-8 reading
+    // writes for it and how far it moves on.
+    std::array<std::uint16_t, 128> asciiStep_{};
+    bool asciiReadsAlike_ = false;  // every ASCII character has the same key in both readings
+    // Three-byte letters by their last two bytes, as one 16-bit load: the
+    // lead byte << 8 | key of the one letter that ends so (0 for none, or
+    // for several). Empty for a language without such letters.
+    std::vector<std::uint16_t> threeByteLetter_;
     std::array<unsigned char, 0x500> lowCharKey_{};  // folded char below U+0500 -> key
     std::vector<std::pair<char32_t, unsigned char>> highCharKey_;  // the rest, while building
     std::array<std::pair<char32_t, unsigned char>, 256> highHash_{};  // the same, for lookup

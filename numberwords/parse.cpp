@@ -114,10 +114,10 @@ struct KeyReadings {
 // readings.keys[0] and readings.keys[1].
 int ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
     const std::size_t most = parser.lenient.LongestText();
-    bool same = false;
-    const bool utf8 = parser.keys.KeysOfUtf8(text, most, readings.storage[0], readings.keys[0], same);
-    if (utf8 && same) return 1;
-    if (!parser.keys.KeysOfSingleBytes(text, most, readings.storage[1])) return utf8 ? 1 : 0;
+    std::size_t ascii = 0;
+    const bool utf8 = parser.keys.KeysOfUtf8(text, most, readings.storage[0], readings.keys[0], ascii);
+    if (utf8 && ascii == text.size() && parser.keys.AsciiReadsAlike()) return 1;
+    if (!parser.keys.KeysOfSingleBytes(text, most, readings.storage[1], ascii)) return utf8 ? 1 : 0;
     readings.keys[1] = readings.storage[1];
     if (!utf8) {
         readings.keys[0] = readings.keys[1];

@@ -116,6 +116,22 @@ TEST(Parse, BadInputMatchesNothing) {
     EXPECT_FALSE(numberwords::MatchesLeniently(Pos("de"), de, 0));
 }
 
+TEST(ParseLenient, AFaultInARunOfThreeByteSignsMatchesNothing) {
+    const std::size_t ja = Pos("ja");
+    const std::string words = Utf8Words(ja, 345678912);  // one run of many three-byte signs
+    ASSERT_EQ(numberwords::ParseLenient(ja, words), Numbers{345678912});
+    const std::size_t mid = words.size() / 6 * 3;  // where a sign in the middle begins
+    const std::vector<std::string> faults = {
+        words.substr(0, mid) + "\xED\xA0\x80" + words.substr(mid),      // a surrogate
+        words.substr(0, mid) + "\xE0\x81\x81" + words.substr(mid),      // "A" in an overlong form
+        words.substr(0, mid) + "\xF0\x84\xB8\x80" + words.substr(mid),  // a sign in an overlong form
+        words.substr(0, mid) + "\xE6\xBC\xA2" + words.substr(mid),      // a sign the language never writes
+        words.substr(0, mid + 1) + "A" + words.substr(mid + 2),          // a sign broken in its middle
+        words.substr(0, words.size() - 1),                               // the last sign cut short
+    };
+    for (const auto& text : faults) EXPECT_EQ(numberwords::ParseLenient(ja, text), Numbers{}) << text;
+}
+
 TEST(Identify, FindsTheLanguagesWhoseWordsMatch) {
     using numberwords::LanguageMatch;
     const auto has = [](const std::vector<LanguageMatch>& matches, std::string_view code, std::int32_t n) {

@@ -57,7 +57,7 @@ inline constexpr std::array<std::uint64_t, kLongest> kInversePowers = PowersOf(I
 static_assert(kBase * Inverse(kBase) == 1);
 
 constexpr std::uint64_t Term(char byte, std::size_t place) {
-    return static_cast<std::uint64_t>(static_cast<unsigned char>(byte) + 1) * kPowers[place];
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(byte)) * kPowers[place];
 }
 
 // The key a text is filed under: its hash and its length.
@@ -104,38 +104,39 @@ private:
     void Read() {
         const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
         const std::size_t size = text_.size();
+        // With the ends: a flag byte a place, from the two bytes before it
+        // (places 0 and 1 end no text of two bytes), afterwards packed eight
+        // at a time into the bits of their block.
+        [[maybe_unused]] unsigned char flags[kEnds ? piece_hash::kLongest + 64 : 1];
         std::uint64_t sum = 0;
         sums_[0] = 0;
-        // Four bytes a step: the loop's own count and test would otherwise
-        // be a third of its work.
-        std::size_t i = 0;
-        for (; i + 4 <= size; i += 4) {
-            for (std::size_t k = 0; k < 4; ++k) {
-                sum += piece_hash::Term(static_cast<char>(bytes[i + k]), i + k);
-                sums_[i + k + 1] = sum;
-            }
-        }
-        for (; i < size; ++i) {
+        const auto step = [&](std::size_t i) {
             sum += piece_hash::Term(static_cast<char>(bytes[i]), i);
             sums_[i + 1] = sum;
+            if constexpr (kEnds) {
+                std::uint16_t pair;
+                std::memcpy(&pair, bytes + i - 1, 2);
+                flags[i + 1] = endings_[piece_hash::PairIndex(pair)];
+            }
+        };
+        if (size == 0) {
+            if constexpr (kEnds) ends_[0] = 0;
+            return;
         }
+        sum = piece_hash::Term(static_cast<char>(bytes[0]), 0);
+        sums_[1] = sum;
         if constexpr (kEnds) {
-            // A flag byte a place, from the two bytes before it (places 0
-            // and 1 end no text of two bytes), then eight flags at a time
-            // packed into the bits of their block.
-            unsigned char flags[piece_hash::kLongest + 64];
             flags[0] = 0;
             flags[1] = 0;
-            const auto flag = [&](std::size_t end) {
-                std::uint16_t pair;
-                std::memcpy(&pair, bytes + end - 2, 2);
-                flags[end] = endings_[piece_hash::PairIndex(pair)];
-            };
-            std::size_t end = 2;
-            for (; end + 4 <= size + 1; end += 4) {
-                for (std::size_t k = 0; k < 4; ++k) flag(end + k);
-            }
-            for (; end <= size; ++end) flag(end);
+        }
+        // Four bytes a step: the loop's own count and test would otherwise
+        // be a third of its work.
+        std::size_t i = 1;
+        for (; i + 4 <= size; i += 4) {
+            for (std::size_t k = 0; k < 4; ++k) step(i + k);
+        }
+        for (; i < size; ++i) step(i);
+        if constexpr (kEnds) {
             const std::size_t blocks = size / 64 + 1;
             std::memset(flags + size + 1, 0, blocks * 64 - size - 1);
             for (std::size_t block = 0; block < blocks; ++block) {
