@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "numberwords/display_code.h"
 #include "numberwords/glyph_code.h"
@@ -63,6 +65,39 @@ TEST(DisplayCode, GlyphCharAvoidsALetterThatAnotherByteTakes) {
             const auto byte = static_cast<unsigned char>(b);
             if (font == DisplayFont::NumLatin && b == 0xA6) continue;
             EXPECT_EQ(numberwords::GlyphChar(font, byte), numberwords::DisplayChar(font, byte)) << b;
+        }
+    }
+}
+
+// The UTF-8 of words is each byte's character in turn, however runs of
+// plain ASCII are cut by other bytes (the conversion copies such runs in
+// blocks); writing through a pointer gives the same and stays in its room.
+TEST(DisplayCode, AnyMixOfBytesConvertsByteByByte) {
+    std::mt19937 random(11);
+    const auto anyOf = [&](unsigned from, unsigned to) { return static_cast<char>(from + random() % (to - from + 1)); };
+    for (int i = 0; i < 3000; ++i) {
+        std::string words;
+        while (words.size() < 40) {
+            for (unsigned run = random() % 20; run > 0; --run) words += anyOf(0x20, 0x7E);
+            switch (random() % 3) {
+                case 0: words += anyOf(0x00, 0x1F); break;
+                case 1: words += '\x7F'; break;
+                default: words += anyOf(0x80, 0xFF); break;
+            }
+        }
+        words.resize(random() % words.size());
+        for (DisplayFont font : numberwords::kAllDisplayFonts) {
+            std::string expected;
+            for (char c : words) {
+                const char32_t ch = numberwords::DisplayChar(font, static_cast<unsigned char>(c));
+                numberwords::AppendUtf8(expected, ch != 0 ? ch : U'\uFFFD');
+            }
+            ASSERT_EQ(WordsToUtf8(words, font), expected);
+            const std::size_t room = numberwords::kUtf8Room * words.size();
+            std::vector<char> out(room + 16, '#');
+            char* end = numberwords::WriteWordsUtf8(out.data(), words, font);
+            ASSERT_EQ(std::string(out.data(), end), expected);
+            ASSERT_EQ(std::string(out.begin() + static_cast<std::ptrdiff_t>(room), out.end()), std::string(16, '#'));
         }
     }
 }
