@@ -37,14 +37,14 @@ TEST(ParseLenient, TypedTextAsTheRuleReadsIt) {
         {"de", "dreihundertzw\xC3\xB6lf", {312}},
         {"de", "  DREIHUNDERT   Zw\xC3\x96lf\t", {312}},      // case, blanks at the ends and inside
         {"de", "zweihundertzw\xF6lf", {212}},                 // the single-byte form
-        {"el", "\xCE\xB5\xCE\xBD\xCE\xB1\xCF\x82", {1}},      // ενας
-        {"el", "\xCE\x95\xCE\x9D\xCE\x91\xCE\xA3", {1}},      // ΕΝΑΣ: capital sigma for the final one
-        {"ru", "\xD0\x9E\xD0\x94\xD0\x98\xD0\x9D", {1}},      // ОДИН, without the trailing blank
-        {"ru", "odin ", {1}},                                 // the display bytes of один
-        {"ja", "\xE4\xB8\x80\xE4\xB8\x87\xE4\xB8\x83", {10007}},  // 一万七
+        {"el", "\xCE\xB5\xCE\xBD\xCE\xB1\xCF\x82", {1}},      // "enas" in Greek letters
+        {"el", "\xCE\x95\xCE\x9D\xCE\x91\xCE\xA3", {1}},      // "ENAS" in Greek capitals: capital sigma for the final one
+        {"ru", "\xD0\x9E\xD0\x94\xD0\x98\xD0\x9D", {1}},      // "ODIN" in Cyrillic capitals, without the trailing blank
+        {"ru", "odin ", {1}},                                 // the display bytes of "odin" in Cyrillic
+        {"ja", "\xE4\xB8\x80\xE4\xB8\x87\xE4\xB8\x83", {10007}},  // the signs one, ten thousand, seven
         {"ja", "amg", {10007}},                               // its display bytes
         {"tr", "KIRK", {40}},                                 // dotless i typed as I
-        {"hu", "KETT\xC5\x90", {2}},                          // Ő
+        {"hu", "KETT\xC5\x90", {2}},                          // capital O with double acute
         {"nl", "eenhonderdeen", {101}},                       // a missing blank is forgiven
         {"en", "one   thousand ,one", {1001}},
         {"fr", "QUATRE-VINGTS", {80}},
