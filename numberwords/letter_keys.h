@@ -96,16 +96,6 @@ public:
         return k == keys.size();
     }
 
-    // Whether the single-byte reading of `text` certainly has the same keys
-    // as its UTF-8 reading.
-    bool SameAsSingleBytes(std::string_view text) const {
-        if (!asciiReadsAlike_) return false;
-        for (char c : text) {
-            if (static_cast<unsigned char>(c) >= 0x80) return false;
-        }
-        return true;
-    }
-
 private:
     unsigned char KeyOfFolded(char32_t c) const {
         if (c < lowCharKey_.size()) return lowCharKey_[c];

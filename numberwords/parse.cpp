@@ -194,7 +194,7 @@ std::vector<LanguageMatch> Identify(std::string_view text) {
         numbers.clear();
         const bool utf8Keys = utf8 && folded.size() <= most && parser.keys.KeysOfFolded(folded, first);
         if (utf8Keys && !folded.empty()) ParseKeys(parser, first, numbers);
-        if (!(utf8 && ascii && parser.keys.SameAsSingleBytes(text)) &&
+        if (!(utf8 && ascii && parser.keys.AsciiReadsAlike()) &&
             parser.keys.KeysOfSingleBytes(text, most, second) && !second.empty() && !(utf8Keys && second == first)) {
             ParseKeys(parser, second, numbers);
         }
