@@ -28,7 +28,9 @@
 //     moved beyond the text are overwritten by the next piece or fall in the
 //     slack that kSpellBufferSize keeps behind the longest text; the table
 //     keeps that many spare bytes at both ends for the same reason.
-//   - The cursor is a plain pointer, which stays in a register.
+//   - The cursor is a plain pointer, which stays in a register; the core's
+//     own steps for the 32-bit edge are called out of line, so that the table
+//     path needs no saved registers.
 //   - The text's size is known as soon as the table offsets are read: each
 //     group comes from the number by one multiplication, and nothing is read
 //     back from the bytes just written. SpellX waits for that size before
@@ -276,6 +278,20 @@ struct GroupsOf {
     }
 };
 
+// FromTables' steps from 1,000,000,000 up, out of line: the table path then
+// keeps everything in registers, with no stack frame to set up.
+template <auto core, auto last = nullptr>
+[[gnu::noinline, gnu::cold]] Text AboveTables(std::uint32_t n, Text out) {
+    if constexpr (last == nullptr) {
+        core(n, out);
+    } else {
+        const std::uint32_t g = n % 1'000;
+        core(n - g, out);
+        last(g, out);
+    }
+    return out;
+}
+
 // What core appends for n, from its tables below 1,000,000,000 and by its own
 // steps from there up (the 32-bit edge, which no listing reaches): a part that
 // is zero has no words, so the three copies give what the core writes.
@@ -293,13 +309,7 @@ struct GroupsOf {
 template <auto core, auto last = nullptr>
 void FromTables(std::uint32_t n, Text& out) {
     if (n >= 1'000'000'000) {
-        if constexpr (last == nullptr) {
-            core(n, out);
-        } else {
-            const std::uint32_t g = n % 1'000;
-            core(n - g, out);
-            last(g, out);
-        }
+        out = AboveTables<core, last>(n, out);
         return;
     }
     const GroupsOf parts(n);
@@ -343,9 +353,10 @@ void JoinedFromTables(std::uint32_t n, Text& out) {
 
 // ------------------------------------------------------------------ entry
 
-// The words that into writes, as a new string of their exact size.
+// The words that into writes, as a new string of their exact size. Inlined
+// into each SpellX, so that a call costs one call and the string's own work.
 template <SpellIntoProc into>
-std::string Spelled(std::int32_t n) {
+[[gnu::always_inline]] inline std::string Spelled(std::int32_t n) {
     char bytes[kSpellBufferSize];
     return std::string(bytes, into(n, bytes));
 }
