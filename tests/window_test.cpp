@@ -250,6 +250,19 @@ private slots:
         QCOMPARE(form->Label4->text(), QString("11 ms"));
     }
 
+    void timeLabelFitsEachCaption() {
+        // Elapsed 11, 11 again, 2 and 1,234 ms: the label takes the size of
+        // each caption, longer or shorter than the one before.
+        const std::uint32_t readings[] = {100u, 111u, 200u, 211u, 300u, 302u, 400u, 1634u};
+        int next = 0;
+        form->TickSource = [&] { return readings[next++]; };
+        for (const char* caption : {"11 ms", "11 ms", "2 ms", "1234 ms"}) {
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+            QCOMPARE(form->Label4->text(), QString(caption));
+            QCOMPARE(form->Label4->size(), form->Label4->sizeHint());
+        }
+    }
+
     void ctrlCCopiesTheSelectedRow() {
         List("1", "50");
         form->ListBox2->SetItemIndex(29);
