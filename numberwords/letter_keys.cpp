@@ -213,15 +213,15 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             }
             if (out > limit) return fail();
             continue;
-        } else if (c >= 0xC2 && c <= 0xDF && p < end && (*p & 0xC0) == 0x80) {
+        }
+        if (firstHigh == nullptr) firstHigh = p - 1;
+        if (c >= 0xC2 && c <= 0xDF && p < end && (*p & 0xC0) == 0x80) {
             // The common case of a two-byte letter, all of which lie below U+0800.
-            if (firstHigh == nullptr) firstHigh = p - 1;
             c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
             key = charKey_[c];
         } else if (c >= 0xE1 && c <= 0xEC && end - p >= 2 && (p[0] & 0xC0) == 0x80 && (p[1] & 0xC0) == 0x80) {
             // A three-byte letter (the Japanese signs) from U+1000 to U+CFFF,
             // where every sequence is valid and none is a blank.
-            if (firstHigh == nullptr) firstHigh = p - 1;
             c = ((c & 0x0F) << 12) | (static_cast<char32_t>(p[0] & 0x3F) << 6) | (p[1] & 0x3F);
             p += 2;
             key = charKey_[c];
@@ -241,7 +241,6 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             }
             continue;
         } else {
-            if (firstHigh == nullptr) firstHigh = p - 1;
             int more;
             char32_t min;
             if (c >= 0xC2 && c <= 0xDF) { more = 1; min = 0x80; c &= 0x1F; }
