@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "form_layout.h"
+#include "form_steps.h"
 #include "listing/listing.h"
 #include "listing_actions.h"
+#include "numberwords/display_code.h"
 #include "numberwords/language_table.h"
 #include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
@@ -24,41 +27,49 @@
 
 namespace {
 
-constexpr int kClientWidth = 984;
-constexpr int kClientHeight = 472;
-const char* const kTitle = "Zifferlinge in verschiedenen Sprachen";
-const char* const kLimitsNote =
-    "Bitte beachten: obere Grenze ist 1 Milliarde, maximal 25000 Zifferlinge je Anzeige.";
-
 QString FromWindows1252(std::string_view text) {
     return QString::fromStdString(numberwords::WordsToUtf8(text, numberwords::DisplayFont::Verdana));
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->move(left, top);
+QString Text(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+QLabel* MakeLabel(QWidget* parent, std::string_view text, const formlayout::Rect& at) {
+    auto* label = new QLabel(Text(text), parent);
+    label->move(at.Left, at.Top);
     label->adjustSize();  // labels size themselves to their captions
     return label;
 }
 
 void MakeRed(QLabel* label) {
-    label->setFont(toolkit::DesignFont("Verdana", 8));
+    label->setFont(toolkit::DesignFont(Text(formlayout::kFontFace), formlayout::kRedLabelPoints));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(palette);
     label->adjustSize();
 }
 
-// A listing's rows written straight into the two lists' storage: the
-// numerals into the left list, the words into the right one.
-struct ListWriter {
-    toolkit::ListBox& Numerals;
-    toolkit::ListBox& Words;
-
-    char* NumeralRoom() { return Numerals.RoomForItem(listing::kNumeralRoom); }
-    void KeepNumeral(std::size_t size) { Numerals.AddWritten(size); }
-    char* WordsRoom() { return Words.RoomForItem(numberwords::kSpellBufferSize); }
-    void KeepWords(std::size_t size) { Words.AddWritten(size); }
+// The form as the shared listing step sees it.
+struct QtListingForm {
+    TForm1& Form;
+    toolkit::ListBox& Words() { return *Form.ListBox1; }
+    toolkit::ListBox& Numerals() { return *Form.ListBox2; }
+    std::uint32_t Ticks() { return Form.TickSource(); }
+    int Position() const { return Form.RadioItemIndex(); }
+    void SetWordsFont(const numberwords::LanguageEntry& language) {
+        const auto code = numberwords::DisplayFontOfFace(language.FontName).value_or(numberwords::DisplayFont::Verdana);
+        Form.ListBox1->SetListFont(
+            toolkit::DesignFont(QString::fromLatin1(language.FontName.data(), static_cast<int>(language.FontName.size())),
+                                language.FontSize),
+            WordCode(code));
+    }
+    std::string Edit1Text() const { return Form.Edit1->text().toStdString(); }
+    std::string Edit2Text() const { return Form.Edit2->text().toStdString(); }
+    void SetEdit1Text(std::string_view text) { Form.Edit1->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); }
+    void SetEdit2Text(std::string_view text) { Form.Edit2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); }
+    void SetTimeCaption(std::string_view text) {
+        Form.Label4->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        Form.Label4->adjustSize();
+    }
 };
 
 }  // namespace
@@ -69,64 +80,63 @@ TForm1::TForm1(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       TickSource(toolkit::GetTickCount) {
     setObjectName("Form1");
-    setWindowTitle(kTitle);
-    setFont(toolkit::DesignFont("Verdana", 10));
+    setWindowTitle(Text(formlayout::kTitle));
+    setFont(toolkit::DesignFont(Text(formlayout::kFontFace), formlayout::kFontPoints));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    move(172, 113);
-    setFixedSize(kClientWidth, kClientHeight);
+    move(formlayout::kLeft, formlayout::kTop);
+    setFixedSize(formlayout::kClientWidth, formlayout::kClientHeight);
     CreateControls();
     Actions = new ListingActions(this, ListBox2, ListBox1, [this] { return listedPosition_; });
     FormCreate();
 }
 
 void TForm1::CreateControls() {
-    Label1 = MakeLabel(this, "von", 160, 20);
-    Label2 = MakeLabel(this, "bis", 344, 20);
-    Label3 = MakeLabel(this, kLimitsNote, 496, 446);
+    using namespace formlayout;
+    const auto place = [](QWidget* control, const Rect& at) { control->setGeometry(at.Left, at.Top, at.Width, at.Height); };
+    Label1 = MakeLabel(this, kLabel1Text, kLabel1);
+    Label2 = MakeLabel(this, kLabel2Text, kLabel2);
+    Label3 = MakeLabel(this, kLabel3Text, kLabel3);
     MakeRed(Label3);
-    Label4 = MakeLabel(this, "-", 160, 446);
+    Label4 = MakeLabel(this, kLabel4Text, kLabel4);
     MakeRed(Label4);
 
-    Edit1 = new QLineEdit("1", this);
-    Edit1->setGeometry(208, 16, 121, 24);
-    Edit2 = new QLineEdit("200", this);
-    Edit2->setGeometry(392, 16, 121, 24);
+    Edit1 = new QLineEdit(Text(kEdit1Text), this);
+    place(Edit1, kEdit1);
+    Edit2 = new QLineEdit(Text(kEdit2Text), this);
+    place(Edit2, kEdit2);
 
-    Button1 = new toolkit::PushButton("Anzeigen", this);
-    Button1->setGeometry(24, 432, 115, 25);
+    Button1 = new toolkit::PushButton(Text(kButton1Text), this);
+    place(Button1, kButton1);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    RadioGroup1 = new toolkit::GroupBox("Sprachauswahl", this);
-    RadioGroup1->setGeometry(16, 8, 130, 415);
+    RadioGroup1 = new toolkit::GroupBox(Text(kRadioGroup1Text), this);
+    place(RadioGroup1, kRadioGroup1);
     radioButtons_ = new QButtonGroup(this);
-    // One column, the items spread evenly below the caption.
-    constexpr int kCaptionHeight = 18;
     const auto& languages = numberwords::LanguageTable;
-    const int itemHeight = (415 - kCaptionHeight - 4) / static_cast<int>(languages.size());
     for (std::size_t p = 0; p < languages.size(); ++p) {
         auto* item = new QRadioButton(FromWindows1252(languages[p].Caption), RadioGroup1);
-        item->setGeometry(8, kCaptionHeight + static_cast<int>(p) * itemHeight, 118, itemHeight);
+        place(item, RadioItem(static_cast<int>(p), static_cast<int>(languages.size())));
         radioButtons_->addButton(item, static_cast<int>(p));
     }
     SetRadioItemIndex(0);
 
     ListBox1 = new toolkit::ListBox(this);
     ListBox1->setObjectName("ListBox1");
-    ListBox1->setGeometry(248, 48, 728, 388);
-    ListBox1->SetListFont(toolkit::DesignFont("Verdana", 10), WordCode(numberwords::DisplayFont::Verdana));
-    ListBox1->SetListHeight(388);
+    place(ListBox1, kListBox1);
+    ListBox1->SetListFont(toolkit::DesignFont(Text(kFontFace), kFontPoints), WordCode(numberwords::DisplayFont::Verdana));
+    ListBox1->SetListHeight(kListBox1.Height);
     ListBox1->OnClick = [this] { ListBox1Click(); };
     ListBox1->OnCopy = [this] { CopySelectedRow(ListBox1); };
 
     ListBox2 = new toolkit::ListBox(this);
     ListBox2->setObjectName("ListBox2");
-    ListBox2->setGeometry(152, 48, 92, 388);
+    place(ListBox2, kListBox2);
     ListBox2->SetListFont(font(), WordCode(numberwords::DisplayFont::Verdana));
-    ListBox2->SetListHeight(388);
+    ListBox2->SetListHeight(kListBox2.Height);
     ListBox2->OnClick = [this] { ListBox2Click(); };
     ListBox2->OnCopy = [this] { CopySelectedRow(ListBox2); };
 
@@ -169,77 +179,29 @@ TForm1::~TForm1() {
 }
 
 // The list handles the message completely first; then the other list
-// follows to the same top row. Setting the top row sends the other list no
-// scroll message, so nothing echoes back.
+// follows to the same top row.
 void TForm1::MyNewWndProc(toolkit::TMessage& message) {
     MyOldWndProc(message);
-    if (message.Msg == toolkit::WM_VSCROLL || message.Msg == toolkit::WM_MOUSEWHEEL) {
-        ListBox2->SetTopIndex(ListBox1->TopIndex());
-    }
+    formsteps::FollowScrolling(message.Msg, *ListBox1, *ListBox2);
 }
 
 void TForm1::MyNewWndProc2(toolkit::TMessage& message) {
     MyOldWndProc2(message);
-    if (message.Msg == toolkit::WM_VSCROLL || message.Msg == toolkit::WM_MOUSEWHEEL) {
-        ListBox1->SetTopIndex(ListBox2->TopIndex());
-    }
+    formsteps::FollowScrolling(message.Msg, *ListBox2, *ListBox1);
 }
 
-void TForm1::ListBox1Click() {
-    const int row = ListBox1->ItemIndex();
-    if (row >= 0) ListBox2->SetItemIndex(row);
-}
+void TForm1::ListBox1Click() { formsteps::FollowSelection(*ListBox1, *ListBox2); }
 
-void TForm1::ListBox2Click() {
-    const int row = ListBox2->ItemIndex();
-    if (row >= 0) ListBox1->SetItemIndex(row);
-}
+void TForm1::ListBox2Click() { formsteps::FollowSelection(*ListBox2, *ListBox1); }
 
 void TForm1::Button1Click() {
-    const std::uint32_t start = TickSource();
-    ListBox1->BeginUpdate();
-    ListBox2->BeginUpdate();
-
-    const std::size_t position = static_cast<std::size_t>(std::max(0, RadioItemIndex()));
-    const numberwords::LanguageEntry& language = numberwords::LanguageTable[position];
-    listedPosition_ = position;
-    ListBox1->SetListFont(toolkit::DesignFont(QString::fromLatin1(language.FontName.data(),
-                                                                  static_cast<int>(language.FontName.size())),
-                                              language.FontSize),
-                          WordCode(numberwords::LanguageFont(position)));
-    ListBox1->SetListHeight(ListBox2->height() + 12);
-
-    ListBox1->Clear();
-    ListBox2->Clear();
-
-    // The bounds as the listing corrects them; the rows then go straight
-    // into the lists, so that no row is held twice.
-    const listing::Bounds bounds = listing::CorrectBounds(Edit1->text().toStdString(), Edit2->text().toStdString());
-    if (bounds.FromChanged) Edit1->setText(QString::fromStdString(bounds.FromText));
-    if (bounds.ToChanged) Edit2->setText(QString::fromStdString(bounds.ToText));
-
-    const auto rows = static_cast<std::size_t>(std::max(bounds.To - bounds.From, 0)) + 1;
-    ListBox2->Reserve(rows, 10);  // a numeral has at most 9 digits
-    ListBox1->Reserve(rows, 64);  // words: a generous average; the block grows if need be
-    ListWriter writer{*ListBox2, *ListBox1};
-    listing::WriteEachRow(bounds, position, writer);
-
-    ListBox1->EndUpdate();
-    ListBox2->EndUpdate();
-    const std::uint32_t elapsed = listing::ElapsedMilliseconds(start, TickSource());
-    Label4->setText(QString::fromStdString(listing::ElapsedCaption(elapsed)));
-    Label4->adjustSize();
+    QtListingForm form{*this};
+    listedPosition_ = formsteps::Button1Click(form);
 }
 
-void TForm1::FormActivate() {
-    ListBox1->SetDoubleBuffered(true);
-    ListBox2->SetDoubleBuffered(true);
-    if (OnFontCheck) OnFontCheck();
-}
+void TForm1::FormActivate() { formsteps::FormActivate(*ListBox1, *ListBox2, OnFontCheck); }
 
-void TForm1::FormClose() {
-    if (OnFontRelease) OnFontRelease();
-}
+void TForm1::FormClose() { formsteps::FormClose(OnFontRelease); }
 
 // An exception that leaves the activation handler is shown in the default
 // error box. Closing that box activates the window again; that one

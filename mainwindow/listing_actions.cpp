@@ -17,21 +17,17 @@
 #include "listing_print.h"
 #include "listing_save.h"
 #include "numberwords/language_table.h"
+#include "save_formats.h"
 #include "voices.h"
 
 namespace {
 
-struct SaveFilter {
-    const char* Filter;
-    const char* Suffix;
-    exporting::Format Format;
-};
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-constexpr std::array<SaveFilter, 3> kSaveFilters = {{
-    {"Text, UTF-8 (*.txt)", "txt", exporting::Format::Text},
-    {"Tabulatorgetrennt, TSV (*.tsv)", "tsv", exporting::Format::Tsv},
-    {"Kommagetrennt, CSV (*.csv)", "csv", exporting::Format::Csv},
-}};
+// "Text, UTF-8 (*.txt)"
+QString SaveFilter(const exporting::SaveFormat& format) {
+    return Utf8(format.Label) + " (*." + Utf8(format.Suffix) + ")";
+}
 
 QAction* MakeAction(QObject* parent, const char* text, const QKeySequence& keys) {
     auto* action = new QAction(QString::fromUtf8(text), parent);
@@ -140,12 +136,13 @@ std::optional<ListingActions::SaveTarget> ListingActions::AskForSaveTarget() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const SaveFilter& f : kSaveFilters) filters << QString::fromUtf8(f.Filter);
+    for (const exporting::SaveFormat& f : exporting::kSaveFormats) filters << SaveFilter(f);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(kSaveFilters[0].Suffix);
+    dialog.setDefaultSuffix(Utf8(exporting::kSaveFormats[0].Suffix));
     // The name's ending follows the chosen filter.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
-        const char* suffix = kSaveFilters[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(filter)))].Suffix;
+        const QString suffix = Utf8(
+            exporting::kSaveFormats[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(filter)))].Suffix);
         dialog.setDefaultSuffix(suffix);
         const QStringList typed = dialog.selectedFiles();
         if (!typed.isEmpty()) dialog.selectFile(QFileInfo(typed.front()).completeBaseName() + '.' + suffix);
@@ -154,7 +151,7 @@ std::optional<ListingActions::SaveTarget> ListingActions::AskForSaveTarget() {
     dialog.selectFile(BaseName(Rows()) + ".txt");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const auto index = static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
-    return SaveTarget{dialog.selectedFiles().front(), kSaveFilters[index].Format};
+    return SaveTarget{dialog.selectedFiles().front(), exporting::kSaveFormats[index].RowFormat};
 }
 
 void ListingActions::SaveAs() {

@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QString>
 
+#include "form_layout.h"
+
 namespace toolkit {
 
-constexpr int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+using formlayout::PointsToPixels;
 
 inline QFont DesignFont(const QString& face, int points) {
     QFont font(face);

@@ -136,6 +136,7 @@ public:
     // Font and geometry.
     void SetListFont(const QFont& font, const ItemCode& code);  // the code the font draws the items in
     void SetListHeight(int height);       // trimmed to whole rows when integral
+    int ListHeight() const { return height(); }
     void SetIntegralHeight(bool on);
     int RowHeight() const;
     void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }  // Qt always paints double-buffered
