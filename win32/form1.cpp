@@ -81,7 +81,7 @@ void TForm1::Create(HINSTANCE instance) {
     RegisterClassExW(&windowClass);
 
     // A single, fixed border; the system menu and minimize, no maximize.
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT frame{0, 0, formlayout::kClientWidth, formlayout::kClientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
     handle_ = CreateWindowExW(0, controlids::kFormClass, Text(formlayout::kTitle).c_str(), style, formlayout::kLeft,
