@@ -1,22 +1,15 @@
 #include "line_reader.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <utility>
+
+#include "platform_io.h"
 
 namespace cli {
 namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool InputWaiting(int fd) {
-    pollfd p{fd, POLLIN, 0};
-    return poll(&p, 1, 0) > 0;  // readable, at its end, or in error: read() will not wait
-}
 
 }  // namespace
 
@@ -27,22 +20,14 @@ bool LineReader::Fill() {
     pos_ = end_ = 0;
     if (atEnd_) return false;
     if (beforeWait_ && !InputWaiting(fd_)) beforeWait_();
-    for (;;) {
-        const ssize_t got = read(fd_, block_.data(), block_.size());
-        if (got > 0) {
-            end_ = static_cast<std::size_t>(got);
-            return true;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && errno == EAGAIN) {  // a descriptor someone else set non-blocking
-            pollfd p{fd_, POLLIN, 0};
-            poll(&p, 1, -1);
-            continue;
-        }
-        failed_ = got < 0;
-        atEnd_ = true;
-        return false;
+    const long got = ReadSome(fd_, block_.data(), block_.size());
+    if (got > 0) {
+        end_ = static_cast<std::size_t>(got);
+        return true;
     }
+    failed_ = got < 0;
+    atEnd_ = true;
+    return false;
 }
 
 // Up to maxLength_ + 1 bytes are kept so that a "\r" just past the limit is

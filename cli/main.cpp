@@ -1,6 +1,4 @@
 // zifferlinge-cli: the number words and the window's listing on the command line.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -13,6 +11,7 @@
 #include "listing/listing.h"
 #include "numberwords/language_table.h"
 #include "parse_commands.h"
+#include "platform_io.h"
 #include "quoting.h"
 #include "say_command.h"
 #include "text_io.h"
@@ -40,7 +39,7 @@ constexpr std::string_view kSynopsis =
     "   or: zifferlinge-cli spell [--bytes] [--format F] LANGUAGE [N ...]\n"
     "   or: zifferlinge-cli spell [--bytes] [--format F] LANGUAGE --from A --to B\n"
     "   or: zifferlinge-cli list [--bytes] [--format F] LANGUAGE FROM TO\n"
-    "   or: zifferlinge-cli say LANGUAGE N [-o FILE.wav]\n"
+    ZIFFERLINGE_SAY_SYNOPSIS
     "   or: zifferlinge-cli parse [--exact] LANGUAGE [WORDS ...]\n"
     "   or: zifferlinge-cli identify [WORDS ...]\n"
     "   or: zifferlinge-cli --help | --version\n";
@@ -63,8 +62,7 @@ constexpr std::string_view kDetails =
     "             bound texts as typed into the window (\" 12\", \"$10\"), corrected\n"
     "             and cut to 25000 rows as the window does, with a message on\n"
     "             standard error for each bound that was changed\n"
-    "  say        speaks N's words with the language's voice, or writes them to\n"
-    "             a WAV file\n"
+    ZIFFERLINGE_SAY_COMMAND
     "  parse      the numbers whose words are WORDS (the arguments joined by one\n"
     "             blank), or each line of standard input: a row of the text, a\n"
     "             tab and the numbers, separated by commas. The text is read as a\n"
@@ -87,8 +85,7 @@ constexpr std::string_view kDetails =
     "  --codes      (languages) only the language codes, one per line\n"
     "  --exact      (parse) only the converter's own bytes, as spell --bytes\n"
     "               writes them, blanks included\n"
-    "  -o FILE.wav, --output FILE.wav\n"
-    "               (say) write the speech to FILE.wav instead of playing it\n"
+    ZIFFERLINGE_SAY_OPTION
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "  --           end the options; later arguments are values even if they\n"
@@ -108,7 +105,7 @@ constexpr std::string_view kDetails =
     "  $ seq 1 1000000 | zifferlinge-cli spell ru\n"
     "  $ zifferlinge-cli spell en --format json --from 1 --to 100\n"
     "  $ zifferlinge-cli list fr '$10' 200000\n"
-    "  $ zifferlinge-cli say de 21 -o einundzwanzig.wav\n"
+    ZIFFERLINGE_SAY_EXAMPLE
     "  $ zifferlinge-cli parse de drei hundert zw\xC3\xB6lf\n"
     "  $ zifferlinge-cli identify \xCE\xB5\xCE\xBD\xCE\xB1\xCF\x82\n";
 
@@ -264,7 +261,7 @@ int SpellLines(RowWriter& writer, numberwords::SpellIntoProc spell) {
     char words[numberwords::kSpellBufferSize];
     int status = kExitOk;
     cli::OutputBuffer& out = Out();
-    cli::LineReader reader(STDIN_FILENO, kMaxNumberLine, [&out] { out.Flush(); });
+    cli::LineReader reader(cli::kStandardInput, kMaxNumberLine, [&out] { out.Flush(); });
     while (out.Ok()) {
         const auto line = reader.Next();
         if (!line) break;
@@ -386,7 +383,11 @@ int Dispatch(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int status = Dispatch(argc, argv);
+    cli::PrepareStandardStreams();
+    std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    const int status = Dispatch(static_cast<int>(pointers.size()), pointers.data());
     Out().Flush();
     if (!Out().Ok()) {
         Error("cannot write the output");

@@ -1,7 +1,5 @@
 #include "parse_commands.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "line_reader.h"
+#include "platform_io.h"
 #include "numberwords/display_code.h"
 #include "numberwords/language_table.h"
 #include "numberwords/parse.h"
@@ -79,7 +78,7 @@ int AnswerTexts(const std::vector<std::string_view>& words, const std::string& w
         return kExitNoMatch;
     }
     int status = kExitOk;
-    LineReader reader(STDIN_FILENO, kMaxTextLine, [&out] { out.Flush(); });
+    LineReader reader(kStandardInput, kMaxTextLine, [&out] { out.Flush(); });
     while (out.Ok()) {
         const auto line = reader.Next();
         if (!line) break;

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "platform_io.h"
+
 namespace cli {
 
 void OutputBuffer::Flush() {
     if (!buffer_.empty() && ok_) {
-        ok_ = std::fwrite(buffer_.data(), 1, buffer_.size(), stream_) == buffer_.size();
+        ok_ = WriteStream(stream_, buffer_.data(), buffer_.size());
     }
     buffer_.clear();
     if (ok_ && std::fflush(stream_) != 0) ok_ = false;
@@ -19,7 +21,8 @@ OutputBuffer& StandardOutput() {
 
 void PrintError(const std::string& message) {
     StandardOutput().Flush();
-    std::fprintf(stderr, "zifferlinge-cli: %s\n", message.c_str());
+    const std::string line = "zifferlinge-cli: " + message + "\n";
+    WriteStream(stderr, line.data(), line.size());
 }
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
