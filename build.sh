@@ -9,6 +9,9 @@
 #                      it on 127.0.0.1 (or only build it)
 #   ./build.sh package install what is missing, build the Debian packages
 #                      (build-pkg/*.deb) with Debian's compiler flags
+#   ./build.sh windows       install what is missing, cross-compile the Windows
+#                            programs for x86 and x64 with their zip and MSI (build-win/)
+#   ./build.sh windows-test  the same, then their tests under Wine
 # Programs land in build/bin/.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -59,6 +62,53 @@ install_web_tools() {
 build() {
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$BUILD_DIR"
+}
+
+# The Windows edition: mingw-w64, Wine (32-bit too, for the x86 build), wixl
+# for the MSI, zip, and for the window's tests Xvfb, openbox, xdotool and
+# ImageMagick's import.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 wixl zip
+                  xvfb xauth openbox xdotool x11-utils imagemagick)
+WINDOWS_ARCHES=(x86:mingw-i686 x64:mingw-x86_64)
+export WINEPREFIX=${WINEPREFIX:-$PWD/build-win/wine-prefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=;mshtml=}
+
+build_windows() {
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        local sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+        "${sudo[@]}" dpkg --add-architecture i386
+        "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
+    fi
+    install_missing_packages "${WINDOWS_PACKAGES[@]}"
+    # The Windows programs are compared with the Linux command-line tool.
+    [ -f "$BUILD_DIR/CMakeCache.txt" ] || cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$BUILD_DIR" --target zifferlinge-cli
+    local version
+    version=$(sed -n 's/^project(Zifferlinge VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    for entry in "${WINDOWS_ARCHES[@]}"; do
+        local arch=${entry%%:*} toolchain=${entry#*:}
+        cmake -S win32 -B "build-win/$arch" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            --toolchain "$PWD/cmake/windows/$toolchain.cmake" -DZIFFERLINGE_HOST_CLI="$PWD/$BUILD_DIR/bin/zifferlinge-cli"
+        cmake --build "build-win/$arch"
+        cp "build-win/$arch/zifferlinge-$version-windows-$arch.zip" "build-win/$arch/zifferlinge-$version-windows-$arch.msi" build-win/
+    done
+    ls -l build-win/*.zip build-win/*.msi build-win/*/bin/zifferlinge.exe build-win/*/bin/zifferlinge-cli.exe
+}
+
+# One Wine prefix and one persistent server for all the tests: a test that
+# is the first Wine program of a session would hang on the output pipe
+# that Wine's helpers inherit.
+test_windows() {
+    [ -d "$WINEPREFIX" ] || /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+    /usr/lib/wine/wineserver -p
+    /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 </dev/null || true
+    local status=0
+    for entry in "${WINDOWS_ARCHES[@]}"; do
+        ctest --test-dir "build-win/${entry%%:*}" --output-on-failure -j 4 --timeout 300 || status=1
+    done
+    /usr/lib/wine/wineserver -k || true
+    return $status
 }
 
 command=${1:-run}
@@ -113,8 +163,15 @@ case "$command" in
         (cd build-pkg && cpack)
         ls -l build-pkg/*.deb
         ;;
+    windows)
+        build_windows
+        ;;
+    windows-test)
+        build_windows
+        test_windows
+        ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench|web [--no-serve]|package" >&2
+        echo "usage: $0 run|test|sanitize|bench|web [--no-serve]|package|windows|windows-test" >&2
         exit 2
         ;;
 esac
