@@ -67,7 +67,7 @@ build() {
 # The Windows edition: mingw-w64, Wine (32-bit too, for the x86 build), wixl
 # for the MSI, zip, and for the window's tests Xvfb, openbox, xdotool and
 # ImageMagick's import.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 wixl zip
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wixl zip
                   xvfb xauth openbox xdotool x11-utils imagemagick)
 WINDOWS_ARCHES=(x86:mingw-i686 x64:mingw-x86_64)
 export WINEPREFIX=${WINEPREFIX:-$PWD/build-win/wine-prefix}
@@ -75,12 +75,15 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=;mshtml=}
 
 build_windows() {
-    if ! dpkg --print-foreign-architectures | grep -qx i386; then
-        local sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-        "${sudo[@]}" dpkg --add-architecture i386
-        "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
-    fi
     install_missing_packages "${WINDOWS_PACKAGES[@]}"
+    # Wine's 32-bit half, of the i386 architecture (a name with a colon,
+    # which install_missing_packages would take for a command).
+    if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
+        local sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+        dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
+        "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq wine32:i386
+    fi
     # The Windows programs are compared with the Linux command-line tool.
     [ -f "$BUILD_DIR/CMakeCache.txt" ] || cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
     cmake --build "$BUILD_DIR" --target zifferlinge-cli
