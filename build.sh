@@ -103,14 +103,27 @@ build_windows() {
 # is the first Wine program of a session would hang on the output pipe
 # that Wine's helpers inherit.
 test_windows() {
-    [ -d "$WINEPREFIX" ] || /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+    # One virtual display for the whole run: Wine's desktop stays on the
+    # display of the first program that needed one.
+    local xvfb display
+    exec {xvfb_out}< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
+    xvfb=$!
+    read -r -u "$xvfb_out" display
+    export DISPLAY=:$display
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wineserver -k 2>/dev/null || true  # a server of this prefix that is not persistent
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
     /usr/lib/wine/wineserver -p
+    [ -f "$WINEPREFIX/system.reg" ] || /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 </dev/null
+    # Both halves of Wine started once, their output nowhere.
     /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 </dev/null || true
+    /usr/lib/wine/wine build-win/x86/bin/zifferlinge-cli.exe --version >/dev/null 2>&1 </dev/null || true
     local status=0
     for entry in "${WINDOWS_ARCHES[@]}"; do
         ctest --test-dir "build-win/${entry%%:*}" --output-on-failure -j 4 --timeout 300 || status=1
     done
     /usr/lib/wine/wineserver -k || true
+    kill "$xvfb" 2>/dev/null || true
     return $status
 }
 

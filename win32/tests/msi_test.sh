@@ -49,17 +49,23 @@ done
 ok "the installed tool lists as the Linux tool does"
 
 # The installed window opens and closes.
-exec {fd}< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
-xvfb=$!
-read -r -u "$fd" display
-export DISPLAY=:$display
+if [ -z "${DISPLAY:-}" ]; then
+    exec {fd}< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
+    xvfb=$!
+    read -r -u "$fd" display
+    export DISPLAY=:$display
+fi
+already=$(timeout 60 "$run" "$probe" wait 0 || true)
+[ "$already" = "no window" ] || fail "a window of the program is already open in the prefix"
 timeout 60 "$wine" "$installed/zifferlinge.exe" >/dev/null 2>&1 &
 window=$!
-timeout 60 "$run" "$probe" wait 30 | grep -q ok || fail "the installed window did not open"
+opened=$(timeout 90 "$run" "$probe" wait 60 || true)
+[ "$opened" = ok ] || fail "the installed window did not open"
 timeout 60 "$run" "$probe" list 1 25000 13 >/dev/null
 count=$(timeout 60 "$run" "$probe" state | sed -n 's/^count1 //p')
 [ "$count" = 25000 ] || fail "the installed window listed $count rows"
-timeout 60 "$run" "$probe" close | grep -q closed || fail "the installed window did not close"
+closed=$(timeout 60 "$run" "$probe" close || true)
+[ "$closed" = closed ] || fail "the installed window did not close"
 wait "$window" || true
 ok "the installed window lists and closes"
 

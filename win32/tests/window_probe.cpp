@@ -59,12 +59,14 @@ std::string Text(HWND control) {
 void PrintRect(const char* name, RECT r) { std::printf("%s %ld %ld %ld %ld\n", name, r.left, r.top, r.right, r.bottom); }
 
 int Wait(double seconds) {
-    for (DWORD start = GetTickCount(); GetTickCount() - start < seconds * 1000; Sleep(50)) {
+    const DWORD start = GetTickCount();
+    do {
         if (HWND form = Form(); form != nullptr && IsWindowVisible(form)) {
             std::puts("ok");
             return 0;
         }
-    }
+        Sleep(50);
+    } while (GetTickCount() - start < seconds * 1000);
     std::puts("no window");
     return 1;
 }

@@ -37,9 +37,14 @@ class Session:
 
     def __init__(self, args):
         self.args = args
-        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x800x24', '-nolisten', 'tcp'],
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.display = ':' + self.xvfb.stdout.readline().decode().strip()
+        # Wine's desktop stays on the display its first window had, so a
+        # run of several tests gives them one display (build.sh does).
+        self.xvfb = None
+        self.display = os.environ.get('DISPLAY')
+        if not self.display:
+            self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x800x24', '-nolisten', 'tcp'],
+                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            self.display = ':' + self.xvfb.stdout.readline().decode().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.openbox = subprocess.Popen(['openbox'], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.window = None
@@ -49,21 +54,25 @@ class Session:
         if self.window and self.window.poll() is None:
             self.window.kill()
         for p in (self.openbox, self.xvfb):
-            p.kill()
-            p.wait()
+            if p:
+                p.kill()
+                p.wait()
 
     def start_window(self, **env):
+        # Windows of the same Wine prefix are seen from every display: one
+        # left over from elsewhere would be read in place of ours.
+        check('no window' in self.probe('wait', '0'), 'a window of the program is already open in the prefix')
         self.window = subprocess.Popen([self.args.run, self.args.window], env=dict(self.env, **env),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        check('ok' in self.probe('wait', '20'), 'the window did not appear')
+        check('ok' in self.probe('wait', '60', timeout=90), 'the window did not appear')
         time.sleep(0.5)
 
     def wait_window_end(self):
         self.window.wait(timeout=STEP)
 
-    def probe(self, *words, binary=False):
+    def probe(self, *words, binary=False, timeout=STEP):
         out = subprocess.run([self.args.run, self.args.probe, *words], env=self.env, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL, timeout=STEP).stdout
+                             stderr=subprocess.DEVNULL, timeout=timeout).stdout
         return out if binary else out.decode('utf-8', 'replace')
 
     def state(self):
