@@ -4,18 +4,16 @@
 
 namespace cli {
 
-FormattedRows::FormattedRows(OutputBuffer& out, exporting::Format format, numberwords::DisplayFont font, bool bytes)
+FormattedRows::FormattedRows(Output& out, exporting::Format format, numberwords::DisplayFont font, bool bytes)
     : out_(out), format_(format), writer_(format), font_(font), bytes_(bytes) {
-    writer_.Begin(out_.Buffer());
+    writer_.Begin(piece_);
+    PutPiece();
 }
 
 void FormattedRows::Write(std::string_view numeral, std::string_view words) {
-    if (format_ == exporting::Format::Text) {  // the bulk case: straight into the buffer, no copy of the words
-        // The whole row written through a pointer into room made once.
-        std::string& buffer = out_.Buffer();
-        const std::size_t start = buffer.size();
-        buffer.resize(start + numeral.size() + 2 + (bytes_ ? 1 : numberwords::kUtf8Room) * words.size());
-        char* at = buffer.data() + start;
+    if (format_ == exporting::Format::Text) {  // the bulk case: straight into the output, no copy of the words
+        char* const start = out_.Room(numeral.size() + 2 + (bytes_ ? 1 : numberwords::kUtf8Room) * words.size());
+        char* at = start;
         std::memcpy(at, numeral.data(), numeral.size());
         at += numeral.size();
         *at++ = '\t';
@@ -26,8 +24,7 @@ void FormattedRows::Write(std::string_view numeral, std::string_view words) {
             at = numberwords::WriteWordsUtf8(at, words, font_);
         }
         *at++ = '\n';
-        buffer.resize(static_cast<std::size_t>(at - buffer.data()));
-        out_.Written();
+        out_.Keep(static_cast<std::size_t>(at - start));
         return;
     }
     if (!bytes_) {
@@ -35,17 +32,36 @@ void FormattedRows::Write(std::string_view numeral, std::string_view words) {
         numberwords::AppendWordsUtf8(words_, words, font_);
         words = words_;
     }
-    writer_.Row(out_.Buffer(), numeral, words);
-    out_.Written();
+    writer_.Row(piece_, numeral, words);
+    PutPiece();
 }
 
 void FormattedRows::Finish() {
-    writer_.End(out_.Buffer());
-    out_.Written();
+    writer_.End(piece_);
+    PutPiece();
+}
+
+void FormattedRows::PutPiece() {
+    if (!piece_.empty()) out_.Put(piece_);
+    piece_.clear();
 }
 
 bool FormatTakesBytes(exporting::Format format) {
     return format == exporting::Format::Text || format == exporting::Format::Tsv;
+}
+
+RowOptions RowOptionsOf(const CommandLine& line) {
+    RowOptions options;
+    if (const auto name = line.Value(kFormatOption.name)) {
+        const auto format = exporting::FormatByName(*name);
+        if (!format) throw UsageError("--format needs " + std::string(kFormatChoice));
+        options.format = *format;
+    }
+    options.bytes = line.Has(kBytesOption.name);
+    if (options.bytes && !FormatTakesBytes(options.format)) {
+        throw UsageError("--bytes goes with --format text or tsv only");
+    }
+    return options;
 }
 
 }  // namespace cli

@@ -1,39 +1,56 @@
 // The rows of spell and list in the format that --format asks for.
 #pragma once
 
-#include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "numberwords/display_code.h"
+#include "options.h"
+#include "output.h"
 #include "row_formats.h"
-#include "text_io.h"
 
 namespace cli {
 
-inline constexpr std::string_view kFormatNames = "text|tsv|csv|json|jsonl";
+// What --format takes, as its messages say it, and the names alone.
+inline constexpr std::string_view kFormatChoice = "one of text|tsv|csv|json|jsonl";
+inline constexpr std::string_view kFormatNames = kFormatChoice.substr(kFormatChoice.find(' ', 4) + 1);
 
-// Writes rows into an output buffer in a row format. The words come in their
-// single-byte code and are written as UTF-8, or as they are with `bytes`,
-// which only the text and TSV formats can carry.
+// Writes rows into an output stream in a row format, a row at a time. The
+// words come in their single-byte code and are written as UTF-8, or as they
+// are with `bytes`, which only the text and TSV formats can carry.
 class FormattedRows {
 public:
-    FormattedRows(OutputBuffer& out, exporting::Format format, numberwords::DisplayFont font, bool bytes);
+    FormattedRows(Output& out, exporting::Format format, numberwords::DisplayFont font, bool bytes);
     void Write(std::string_view numeral, std::string_view words);
     // Closes the format (JSON's closing bracket).
     void Finish();
 
 private:
-    OutputBuffer& out_;
+    void PutPiece();
+
+    Output& out_;
     exporting::Format format_;
     exporting::RowWriter writer_;
     numberwords::DisplayFont font_;
     bool bytes_;
     std::string words_;  // the words of one row in UTF-8, reused
+    std::string piece_;  // one row in a format other than text, reused
 };
 
 // Raw bytes are not UTF-8, so JSON and CSV (read as UTF-8 by its readers) refuse them.
 bool FormatTakesBytes(exporting::Format format);
+
+// The options of the commands that write rows, spell and list.
+inline constexpr Option kBytesOption = {.name = "--bytes"};
+inline constexpr Option kFormatOption = {.name = "--format", .needs = kFormatChoice};
+
+struct RowOptions {
+    exporting::Format format = exporting::Format::Text;
+    bool bytes = false;
+};
+
+// --format and --bytes as given; throws UsageError for an unknown format or
+// raw bytes in a format that cannot carry them.
+RowOptions RowOptionsOf(const CommandLine& line);
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include <io.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -119,14 +120,35 @@ long ReadSome(int fd, char* buffer, std::size_t size) {
     return got < 0 ? -1 : got;
 }
 
-bool WriteStream(std::FILE* stream, const char* bytes, std::size_t size) {
-    HANDLE handle = HandleOf(_fileno(stream));
+bool WriteStream(int fd, const char* bytes, std::size_t size) {
+    HANDLE handle = HandleOf(fd);
     if (IsConsole(handle)) {
         static std::string carriedOut, carriedError;
-        std::fflush(stream);
-        return WriteToConsole(handle, stream == stderr ? carriedError : carriedOut, bytes, size);
+        return WriteToConsole(handle, fd == kStandardError ? carriedError : carriedOut, bytes, size);
     }
-    return std::fwrite(bytes, 1, size, stream) == size;
+    while (size > 0) {
+        const int put = _write(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+        if (put <= 0) return false;
+        bytes += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// Windows states no size up to which a write to a pipe stays whole beside
+// other writers; a block goes out in one write call all the same.
+std::size_t WholeWriteLimit(int) { return 0; }
+
+bool SameDestination(int a, int b) {
+    HANDLE first = HandleOf(a), second = HandleOf(b);
+    if (IsConsole(first) || IsConsole(second)) return IsConsole(first) && IsConsole(second);
+    BY_HANDLE_FILE_INFORMATION one{}, other{};
+    if (GetFileType(first) == FILE_TYPE_DISK && GetFileType(second) == FILE_TYPE_DISK &&
+        GetFileInformationByHandle(first, &one) && GetFileInformationByHandle(second, &other)) {
+        return one.dwVolumeSerialNumber == other.dwVolumeSerialNumber && one.nFileIndexHigh == other.nFileIndexHigh &&
+               one.nFileIndexLow == other.nFileIndexLow;
+    }
+    return true;  // pipes: two cannot be told apart here, so they are kept in order as one
 }
 
 }  // namespace cli

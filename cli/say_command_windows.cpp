@@ -1,14 +1,13 @@
 // zifferlinge-cli say on Windows: speech is not offered there, which the
-// command says, as a usage error.
-#include "say_command.h"
-
-#include "text_io.h"
+// command says, with the exit status of a usage error.
+#include "command.h"
+#include "output.h"
 
 namespace cli {
 
-int RunSay(const std::vector<std::string_view>&) {
-    PrintError("say is not offered on Windows");
-    return 2;
+ExitStatus RunSay(Arguments) {
+    Message("say is not offered on Windows");
+    return ExitStatus::Usage;
 }
 
 }  // namespace cli

@@ -1,5 +1,5 @@
 // The tool's reading of a number from a line.
-#include "text_io.h"
+#include "number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,29 +1,6 @@
-#include "text_io.h"
-
-#include <cstdint>
-
-#include "platform_io.h"
+#include "number_text.h"
 
 namespace cli {
-
-void OutputBuffer::Flush() {
-    if (!buffer_.empty() && ok_) {
-        ok_ = WriteStream(stream_, buffer_.data(), buffer_.size());
-    }
-    buffer_.clear();
-    if (ok_ && std::fflush(stream_) != 0) ok_ = false;
-}
-
-OutputBuffer& StandardOutput() {
-    static OutputBuffer out(stdout);
-    return out;
-}
-
-void PrintError(const std::string& message) {
-    StandardOutput().Flush();
-    const std::string line = "zifferlinge-cli: " + message + "\n";
-    WriteStream(stderr, line.data(), line.size());
-}
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
     // By hand rather than with std::from_chars: the tool reads one number a
