@@ -1,5 +1,6 @@
 #include "audio_output.h"
 
+#include <dlfcn.h>
 #include <pcaudiolib/audio.h>
 
 #include <atomic>
@@ -7,8 +8,27 @@
 #include <filesystem>
 #include <string>
 
+// espeak-ng 1.51 asks pcaudiolib for a sound device whenever its output is
+// set up, synthesis into memory included, and pcaudiolib then connects to
+// the sound server: PulseAudio's client makes ~/.config/pulse (or prints
+// "Failed to create secure directory" for a user without a home) and sets up
+// shared memory, all to write a WAV file. This program synthesises into
+// memory and plays only through SystemAudioOutput below, so this definition
+// answers espeak-ng's call instead: no device, as on a machine without sound,
+// which espeak-ng handles (pcaudiolib's calls take a null device). The
+// program's own symbols come first when the dynamic linker binds
+// espeak-ng's call; speech/CMakeLists.txt exports this one for that.
+extern "C" audio_object* create_audio_device_object(const char*, const char*, const char*) { return nullptr; }
+
 namespace speech {
 namespace {
+
+// pcaudiolib's own function, behind the definition above, for playing.
+audio_object* CreateSystemDevice(const char* application, const char* description) {
+    using Create = audio_object* (*)(const char*, const char*, const char*);
+    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "create_audio_device_object"));
+    return create != nullptr ? create(nullptr, application, description) : nullptr;
+}
 
 // Whether there is anything to play on: a PulseAudio (or PipeWire) server, or
 // a sound card's playback device. Without either, opening would only fill the
@@ -36,7 +56,7 @@ public:
 
     std::optional<std::string> Open(int sampleRate) override {
         if (!SoundSystemPresent()) return "this machine has no sound device and no sound server";
-        if (device_ == nullptr) device_ = create_audio_device_object(nullptr, "Zifferlinge", "Zahlw\xC3\xB6rter");
+        if (device_ == nullptr) device_ = CreateSystemDevice("Zifferlinge", "Zahlw\xC3\xB6rter");
         if (device_ == nullptr) return "no sound system was found";
         const int error = audio_object_open(device_, AUDIO_OBJECT_FORMAT_S16LE, static_cast<std::uint32_t>(sampleRate), 1);
         if (error != 0) return audio_object_strerror(device_, error);
