@@ -202,6 +202,29 @@ TEST(Cli, ParseAnswersEachLineAndReportsTheRest) {
     }
 }
 
+// A row stays one line of UTF-8 with one tab, whatever the text held: the
+// echoed text is escaped as messages show input.
+TEST(Cli, ParseRowsShowTheTextEscaped) {
+    const struct {
+        std::string text;
+        std::string row;
+    } cases[] = {
+        {"drei\thundert", "drei\\x09hundert\t300\n"},  // a tab inside
+        {"f\xFCnf", "f\\xFCnf\t5\n"},                   // Windows-1252, not UTF-8
+        {"zw\xC3\xB6lf", "zw\xC3\xB6lf\t12\n"},            // UTF-8 stays as it is
+        {"f\xC3\xBCnf\r", "f\xC3\xBCnf\t5\n"},          // a CRLF line end is no part of it
+    };
+    std::string input, rows;
+    for (const auto& c : cases) {
+        input += c.text + "\n";
+        rows += c.row;
+    }
+    const auto r = RunCli({"parse", "de"}, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, rows);
+    EXPECT_EQ(RunCli({"parse", "de", "drei\thundert"}).out, "drei\\x09hundert\t300\n");
+}
+
 TEST(Cli, ParseArgumentsAsOneTextExactOnRequest) {
     auto r = RunCli({"parse", "nl", "EEN", "honderd", "een"});
     EXPECT_EQ(r.status, 0);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -328,6 +329,74 @@ TEST(CliHostile, ReversedOrRepeatedRangeOptionsAreUsageErrors) {
     }
 }
 
+// One rule for every option of every command: given twice, it is refused
+// before anything is written or spoken.
+TEST(CliHostile, EveryOptionGivenTwiceIsAUsageError) {
+    TempDir dir;
+    const std::string a = dir.Path() + "/a.wav", b = dir.Path() + "/b.wav";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"spell", "--bytes", "--bytes", "de", "1"}, "--bytes given more than once"},
+        {{"spell", "--format", "json", "--format", "csv", "de", "1"}, "--format given more than once"},
+        {{"list", "de", "1", "2", "--format", "csv", "--format", "csv"}, "--format given more than once"},
+        {{"languages", "--codes", "--codes"}, "--codes given more than once"},
+        {{"parse", "--exact", "de", "--exact", "eins"}, "--exact given more than once"},
+        {{"say", "de", "1", "-o", a, "-o", b}, "-o/--output given more than once"},
+        {{"say", "de", "1", "--output", a, "-o", b}, "-o/--output given more than once"},
+    };
+    for (const auto& [call, message] : cases) {
+        SCOPED_TRACE(call[0] + ": " + message);
+        const CliOutcome r = RunCli(call);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(Contains(r.err, "zifferlinge-cli: " + message + "\n")) << r.err;
+        EXPECT_TRUE(Contains(r.err, "usage: zifferlinge-cli " + call[0])) << r.err;
+    }
+    EXPECT_NE(access(a.c_str(), F_OK), 0);
+    EXPECT_NE(access(b.c_str(), F_OK), 0);
+}
+
+// The number of write calls a finished (not yet reaped) child made.
+long WriteCalls(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string key; io >> key;) {
+        if (key == "syscw:") {
+            long calls = -1;
+            io >> calls;
+            return calls;
+        }
+    }
+    return -1;
+}
+
+// A bad line costs a message, not a write call of its own: messages are
+// collected into blocks as rows are.
+TEST(CliHostile, MessagesAreWrittenInBlocks) {
+    constexpr int kBadLines = 100'000;
+    TempDir dir;
+    std::string input;
+    for (int i = 0; i < kBadLines; ++i) input += "x\n";
+    std::ofstream(dir.Path() + "/in", std::ios::binary) << input;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(open((dir.Path() + "/in").c_str(), O_RDONLY), 0);
+        dup2(open((dir.Path() + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        dup2(open("/dev/null", O_WRONLY), 1);
+        execl(ZIFFERLINGE_CLI, ZIFFERLINGE_CLI, "spell", "de", nullptr);
+        _exit(127);
+    }
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);  // its /proc entry stays until reaped
+    const long calls = WriteCalls(pid);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string err = ReadAll(dir.Path() + "/err");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), kBadLines);
+    EXPECT_TRUE(Contains(err, "zifferlinge-cli: line 100000: invalid number \"x\"\n"));
+    ASSERT_GE(calls, 0) << "the write count is readable";
+    EXPECT_LT(calls, kBadLines / 100) << "write calls for " << err.size() << " bytes of messages";
+}
+
 // Standard output and standard error as one file, as with "2>&1".
 TEST(CliHostile, MessagesAndRowsKeepTheirOrderInOneStream) {
     const std::string badLine = "zifferlinge-cli: line 2: invalid number \"x\"\n";
@@ -338,6 +407,12 @@ TEST(CliHostile, MessagesAndRowsKeepTheirOrderInOneStream) {
         hundredLines += std::to_string(n) + "\n";
         hundredRows += Row(n);
     }
+    // Far more than one block of each, taking turns.
+    std::string alternating, alternatingCombined;
+    for (int n = 1; n <= 20'000; ++n) {
+        alternating += n % 3 == 0 ? "x\n" : std::to_string(n) + "\n";
+        alternatingCombined += n % 3 == 0 ? "zifferlinge-cli: line " + std::to_string(n) + ": invalid number \"x\"\n" : Row(n);
+    }
     struct Case {
         std::vector<std::string> args;
         std::string input;
@@ -347,6 +422,7 @@ TEST(CliHostile, MessagesAndRowsKeepTheirOrderInOneStream) {
         {{"spell", "de"}, "1\nx\n2\n", Row(1) + badLine + Row(2)},
         {{"spell", "de", "1", "x", "2"}, "", Row(1) + badArgument + Row(2)},
         {{"spell", "de"}, hundredLines + "\n", hundredRows + "zifferlinge-cli: line 101: empty line\n"},
+        {{"spell", "de"}, alternating, alternatingCombined},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.combined.substr(0, 40));

@@ -1,21 +1,27 @@
 // The command-line tool on a stream: a line of hundreds of megabytes is read
-// in constant memory, and a co-process that writes one line and waits gets
-// its answer before it writes the next.
+// in constant memory, a co-process that writes one line and waits gets its
+// answer before it writes the next, and many tools writing to one file or
+// pipe at once never tear each other's rows.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numberwords/display_code.h"
 #include "numberwords/language_table.h"
+#include "numberwords/spell.h"
 
 namespace {
 
@@ -233,6 +239,123 @@ TEST_F(CliStream, AtATerminalEachLineIsAnsweredAndOneEndOfInputEnds) {
     if (ended) {
         EXPECT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
+// Checks a stream of "N TAB words" rows as it comes, block by block: each
+// line must be the whole row of a number not seen before.
+class RowChecker {
+public:
+    explicit RowChecker(std::int32_t last) : seen_(static_cast<std::size_t>(last) + 1) {}
+
+    void Feed(std::string_view block) {
+        while (!block.empty()) {
+            const std::size_t end = block.find('\n');
+            if (end == std::string_view::npos) {
+                partial_ += block;
+                return;
+            }
+            if (partial_.empty()) {
+                Check(block.substr(0, end));
+            } else {
+                partial_ += block.substr(0, end);
+                Check(partial_);
+                partial_.clear();
+            }
+            block.remove_prefix(end + 1);
+        }
+    }
+    // A last line without its line end is torn too.
+    void Finish() {
+        if (!partial_.empty()) ++torn_;
+        partial_.clear();
+    }
+    std::size_t Whole() const { return whole_; }
+    std::size_t Torn() const { return torn_; }
+
+private:
+    void Check(std::string_view line) {
+        std::int32_t n = 0;
+        const auto [after, error] = std::from_chars(line.data(), line.data() + line.size(), n);
+        const bool known = error == std::errc{} && n >= 1 && static_cast<std::size_t>(n) < seen_.size() &&
+                           after != line.data() + line.size() && *after == '\t' && !seen_[n];
+        if (known && line.substr(static_cast<std::size_t>(after + 1 - line.data())) == Words(n)) {
+            seen_[n] = true;
+            ++whole_;
+        } else {
+            ++torn_;
+        }
+    }
+    std::string_view Words(std::int32_t n) {
+        char bytes[numberwords::kSpellBufferSize];
+        const std::size_t size = numberwords::SpellGermanInto(n, bytes);
+        const char* end = numberwords::WriteWordsUtf8(utf8_, std::string_view(bytes, size), numberwords::DisplayFont::Verdana);
+        return std::string_view(utf8_, static_cast<std::size_t>(end - utf8_));
+    }
+
+    std::vector<bool> seen_;
+    std::string partial_;
+    std::size_t whole_ = 0, torn_ = 0;
+    char utf8_[numberwords::kSpellBufferSize * numberwords::kUtf8Room];
+};
+
+// Twenty tools at once, each spelling 200,000 numbers of its own, all with
+// one file opened for appending or one pipe as their standard output.
+TEST_F(CliStream, ConcurrentWritersNeverTearARow) {
+    constexpr int kWriters = 20;
+    constexpr std::int32_t kRowsEach = 200'000;
+    for (const bool toPipe : {false, true}) {
+        SCOPED_TRACE(toPipe ? "one pipe" : "one file opened for appending");
+        char fileName[] = "/tmp/zifferlinge-cli-rows-XXXXXX";
+        int fds[2] = {-1, -1};
+        if (toPipe) {
+            ASSERT_EQ(pipe(fds), 0);
+        } else {
+            const int created = mkstemp(fileName);
+            ASSERT_GE(created, 0);
+            close(created);
+            fds[1] = open(fileName, O_WRONLY | O_APPEND);
+        }
+        std::vector<pid_t> writers;
+        for (int k = 0; k < kWriters; ++k) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                dup2(fds[1], 1);
+                if (fds[0] >= 0) close(fds[0]);
+                const std::string from = std::to_string(k * kRowsEach + 1);
+                const std::string to = std::to_string((k + 1) * kRowsEach);
+                execl(ZIFFERLINGE_CLI, ZIFFERLINGE_CLI, "spell", "de", "--from", from.c_str(), "--to", to.c_str(),
+                      nullptr);
+                _exit(127);
+            }
+            writers.push_back(pid);
+        }
+        close(fds[1]);
+        RowChecker rows(kWriters * kRowsEach);
+        const int reading = toPipe ? fds[0] : -1;
+        std::vector<char> block(1 << 16);
+        if (toPipe) {
+            for (ssize_t n; (n = read(reading, block.data(), block.size())) > 0;) {
+                rows.Feed(std::string_view(block.data(), static_cast<std::size_t>(n)));
+            }
+            close(reading);
+        }
+        for (const pid_t pid : writers) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        if (!toPipe) {
+            const int file = open(fileName, O_RDONLY);
+            for (ssize_t n; (n = read(file, block.data(), block.size())) > 0;) {
+                rows.Feed(std::string_view(block.data(), static_cast<std::size_t>(n)));
+            }
+            close(file);
+            unlink(fileName);
+        }
+        rows.Finish();
+        EXPECT_EQ(rows.Torn(), 0u);
+        EXPECT_EQ(rows.Whole(), std::size_t{kWriters} * kRowsEach);
     }
 }
 
