@@ -34,7 +34,7 @@ ExitStatus RunList(Arguments args) {
     ReportCorrection("lower", fromText, bounds.FromChanged, bounds.FromText, false);
     // The upper bound is cut, not replaced, when it was a valid bound.
     const std::int32_t typedTo = listing::EditValue(toText);
-    const bool toWasValid = typedTo >= listing::kLowestBound && typedTo <= listing::kHighestBound;
+    const bool toWasValid = numberwords::InDomain(typedTo);
     ReportCorrection("upper", toText, bounds.ToChanged, bounds.ToText, toWasValid);
 
     FormattedRows rows(StandardOutput(), rowOptions.format, numberwords::LanguageFont(position), rowOptions.bytes);

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string words = spell(n);
         if (spell(n) != words) Fail(p, n, "a second call gave another text", words);
         if (!wordrules::AllBytesDefined(p, words)) Fail(p, n, "undefined byte", words);
-        if (n >= 1 && n <= 999'999'999) {
+        if (numberwords::InDomain(n)) {
             if (const unsigned faults = wordrules::Check(p, static_cast<std::uint32_t>(n), words); faults != 0) {
                 Fail(p, n, "breaks the language's rules", words);
             }

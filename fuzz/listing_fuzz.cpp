@@ -23,8 +23,6 @@ void Require(bool condition, const char* what) {
     std::abort();
 }
 
-bool InBounds(std::int32_t v) { return v >= listing::kLowestBound && v <= listing::kHighestBound; }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -40,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (from >= 0) Require(listing::EditValue(listing::Numeral(from)) == from, "EditValue reads its numerals");
 
     const listing::Bounds b = listing::CorrectBounds(fromText, toText);
-    Require(b.FromChanged == !InBounds(from), "the lower bound is changed exactly when it is invalid");
+    Require(b.FromChanged == !numberwords::InDomain(from), "the lower bound is changed exactly when it is invalid");
     Require(b.FromChanged || b.FromText == fromText, "an unchanged lower bound keeps its text");
     Require(b.ToChanged || b.ToText == toText, "an unchanged upper bound keeps its text");
-    Require(InBounds(b.From) && InBounds(b.To), "the corrected bounds are valid");
+    Require(numberwords::InDomain(b.From) && numberwords::InDomain(b.To), "the corrected bounds are valid");
     Require(listing::EditValue(b.FromText) == b.From && listing::EditValue(b.ToText) == b.To,
             "the corrected texts denote the corrected bounds");
     Require(b.To <= b.From + (listing::kMaxRows - 1), "at most 25,000 rows");

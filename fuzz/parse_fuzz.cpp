@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A number's words, in its bytes and in UTF-8, with the rest spliced in.
     std::uint32_t n;
     std::memcpy(&n, data + 1, sizeof n);
-    n = n % 999'999'999 + 1;
+    n = n % numberwords::kDomainLast + numberwords::kDomainFirst;
     const std::string words = numberwords::LanguageTable[position].Spell(static_cast<std::int32_t>(n));
     const std::string utf8 = numberwords::WordsToUtf8(words, numberwords::LanguageFont(position));
     const std::string_view splice = rest.substr(sizeof n);

@@ -41,8 +41,6 @@ std::string_view HexDigitsAfterPrefix(std::string_view text, bool& isHex) {
     return text;
 }
 
-bool InBounds(std::int32_t value) { return value >= kLowestBound && value <= kHighestBound; }
-
 }  // namespace
 
 std::int32_t EditValue(std::string_view text) {
@@ -93,14 +91,14 @@ Bounds CorrectBounds(std::string_view fromText, std::string_view toText) {
     Bounds b;
     // Each text is assigned once: the edit's text or its replacement.
     b.From = EditValue(fromText);
-    b.FromChanged = !InBounds(b.From);
-    if (b.FromChanged) b.From = kLowestBound;
+    b.FromChanged = !numberwords::InDomain(b.From);
+    if (b.FromChanged) b.From = numberwords::kDomainFirst;
     b.FromText = b.FromChanged ? kLowerReplacement : fromText;
     b.To = EditValue(toText);
-    b.ToChanged = !InBounds(b.To);
+    b.ToChanged = !numberwords::InDomain(b.To);
     if (b.ToChanged) b.To = kUpperReplacementValue;
     b.ToText = b.ToChanged ? kUpperReplacement : toText;
-    // From is at most 999,999,999, so the limit fits in 32 bits.
+    // From is at most kDomainLast, so the limit fits in 32 bits.
     const std::int32_t lastAllowed = b.From + (kMaxRows - 1);
     if (b.To > lastAllowed) {
         b.To = lastAllowed;

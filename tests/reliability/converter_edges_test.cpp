@@ -59,7 +59,7 @@ TEST_P(ConverterEdges, SameDefinedTextEveryTime) {
         const std::string again = spell(n);
         if (again != first[i]) report(n, "\"" + first[i] + "\" then \"" + again + "\"");
         if (!wordrules::AllBytesDefined(position, first[i])) report(n, "undefined byte in \"" + first[i] + "\"");
-        if (n >= 1 && n <= 999'999'999) {
+        if (numberwords::InDomain(n)) {
             if (const unsigned f = wordrules::Check(position, static_cast<std::uint32_t>(n), first[i]); f != 0) {
                 report(n, "rule faults " + std::to_string(f) + " in \"" + first[i] + "\"");
             }

@@ -29,8 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint32_t kFirst = 1;
-constexpr std::uint32_t kLast = 999'999'999;
 constexpr std::uint32_t kChunk = 1 << 16;
 
 constexpr std::string_view kUsage =
@@ -105,7 +103,7 @@ std::uint32_t SampleNumber(std::uint64_t seed, std::uint64_t i) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
-    return static_cast<std::uint32_t>(((z >> 32) * kLast) >> 32) + kFirst;
+    return static_cast<std::uint32_t>(((z >> 32) * numberwords::kDomainLast) >> 32) + numberwords::kDomainFirst;
 }
 
 struct Findings {
@@ -198,7 +196,7 @@ int RunParseProof(int argc, char** argv) {
         const std::string_view value = argv[++i];
         const auto n = ParseCount(value);
         if (arg == "--from" || arg == "--to") {
-            if (!n || *n < kFirst || *n > kLast) return Usage(std::string(arg) + " needs a number from 1 to 999999999");
+            if (!n || *n < numberwords::kDomainFirst || *n > numberwords::kDomainLast) return Usage(std::string(arg) + " needs a number from 1 to 999999999");
             (arg == "--from" ? from : to) = *n;
         } else if (arg == "--sample" && n) {
             sample = *n;
@@ -223,8 +221,8 @@ int RunParseProof(int argc, char** argv) {
     if (from.has_value() != to.has_value()) return Usage("--from and --to go together");
     if (from && *from > *to) return Usage("--from is above --to");
     if (!from && sample == 0) {
-        from = kFirst;
-        to = kLast;
+        from = numberwords::kDomainFirst;
+        to = numberwords::kDomainLast;
     }
     if (positions.empty()) {
         for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) positions.push_back(p);

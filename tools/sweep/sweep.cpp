@@ -112,7 +112,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
             std::fputs(kUsage.data(), stdout);
             return 0;
         } else if (arg == "--from" || arg == "--to") {
-            if (!count(n) || n < wordrules::kFirst || n > wordrules::kLast) {
+            if (!count(n) || n < numberwords::kDomainFirst || n > numberwords::kDomainLast) {
                 return UsageError(std::string(arg) + " needs a number from 1 to 999999999");
             }
             (arg == "--from" ? o.from : o.to) = n;
@@ -121,7 +121,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         } else if (arg == "--seed") {
             if (!count(o.seed)) return UsageError("--seed needs a number");
         } else if (arg == "--unique") {
-            if (!count(n) || n > wordrules::kLast) return UsageError("--unique needs a number up to 999999999");
+            if (!count(n) || n > numberwords::kDomainLast) return UsageError("--unique needs a number up to 999999999");
             o.unique = n;
         } else if (arg == "--threads") {
             if (!count(n) || n == 0 || n > 1024) return UsageError("--threads needs a number from 1 to 1024");
@@ -162,7 +162,7 @@ std::uint32_t SampleNumber(std::uint64_t seed, std::uint64_t i) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
-    return static_cast<std::uint32_t>(((z >> 32) * wordrules::kLast) >> 32) + wordrules::kFirst;
+    return static_cast<std::uint32_t>(((z >> 32) * numberwords::kDomainLast) >> 32) + numberwords::kDomainFirst;
 }
 
 struct Example {
@@ -348,8 +348,8 @@ int main(int argc, char** argv) {
         plan.from = *o.from;
         plan.count = *o.to - *o.from + 1;
     } else if (wholeRange) {
-        plan.from = wordrules::kFirst;
-        plan.count = wordrules::kLast;
+        plan.from = numberwords::kDomainFirst;
+        plan.count = numberwords::kDomainLast;
     }
     const std::uint64_t uniqueLast = o.unique.value_or(wholeRange ? kFullUniqueRange : 0);
     const unsigned threads = o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());

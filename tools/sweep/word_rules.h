@@ -1,4 +1,4 @@
-// What the words of every language must look like for 1..999,999,999: the
+// What the words of every language must look like over the domain: the
 // blank rules of each language in one table, and the check of one text
 // against them. Shared by the sweep tool, the fuzzers and the reliability
 // tests, so that all of them hold the converters to the same rules.
@@ -13,9 +13,6 @@
 #include "numberwords/language_rows.h"
 
 namespace wordrules {
-
-inline constexpr std::uint32_t kFirst = 1;
-inline constexpr std::uint32_t kLast = 999'999'999;
 
 // A property of the number, with the text that reports print for it.
 struct Condition {
@@ -63,7 +60,7 @@ constexpr unsigned Bit(Fault f) { return 1u << static_cast<unsigned>(f); }
 std::string_view FaultName(Fault f);
 
 // The faults (a set of Bit values, 0 when none) of `words` as the text of the
-// number n (kFirst..kLast) at radio position `position`.
+// number n (numberwords::kDomainFirst..kDomainLast) at radio position `position`.
 unsigned Check(std::size_t position, std::uint32_t n, std::string_view words);
 
 // True when every byte of `words` is defined in the display code of `position`.

@@ -15,8 +15,6 @@
 
 namespace listing {
 
-inline constexpr std::int32_t kLowestBound = 1;
-inline constexpr std::int32_t kHighestBound = 999'999'999;
 inline constexpr std::string_view kLowerReplacement = "1";
 inline constexpr std::int32_t kUpperReplacementValue = 25'000;
 inline constexpr std::string_view kUpperReplacement = "25000";

@@ -3,9 +3,9 @@
 // Every converter turns a signed 32-bit integer into single-byte text. The
 // bytes are the data: blanks are significant, and the words of the
 // display-font languages are code points of their font (see display_code.h).
-// A converter keeps no state and never fails; for 1..999,999,999 it gives the
-// number's words. What it gives outside that range is documented beside each
-// converter.
+// A converter keeps no state and never fails; for the numbers of the domain,
+// 1..999,999,999, it gives the number's words. What it gives outside that
+// range is documented beside each converter.
 //
 // Each language comes in two forms:
 //   SpellXInto(n, out) writes the words into out[0, returned size) and nothing
@@ -20,6 +20,13 @@
 #include <string>
 
 namespace numberwords {
+
+// The domain: the numbers that every converter gives words for, that the
+// parser reads back and that a listing's bounds may take.
+inline constexpr std::int32_t kDomainFirst = 1;
+inline constexpr std::int32_t kDomainLast = 999'999'999;
+
+constexpr bool InDomain(std::int32_t n) { return n >= kDomainFirst && n <= kDomainLast; }
 
 // The longest text any converter writes for any 32-bit number, sign included
 // (Sorbian -1,999,999,999; every number of the range has been spelled to find it).
