@@ -55,7 +55,7 @@ BENCHMARK(BM_CopyAll)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
     const ListedRows rows = Listed(static_cast<int>(state.range(0)));
-    const auto format = static_cast<exporting::Format>(state.range(1));
+    const auto format = static_cast<row_formats::Format>(state.range(1));
     const QString path = g_dir->filePath("listing");
     for (auto _ : state) {
         if (SaveListing(rows, path, format)) state.SkipWithError("could not save");
@@ -65,10 +65,10 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)
     ->ArgNames({"position", "format"})
-    ->Args({0, static_cast<int>(exporting::Format::Text)})
-    ->Args({0, static_cast<int>(exporting::Format::Tsv)})
-    ->Args({0, static_cast<int>(exporting::Format::Csv)})
-    ->Args({5, static_cast<int>(exporting::Format::Csv)})
+    ->Args({0, static_cast<int>(row_formats::Format::Text)})
+    ->Args({0, static_cast<int>(row_formats::Format::Tsv)})
+    ->Args({0, static_cast<int>(row_formats::Format::Csv)})
+    ->Args({5, static_cast<int>(row_formats::Format::Csv)})
     ->Unit(benchmark::kMillisecond);
 
 void BM_PrintPdf(benchmark::State& state) {

@@ -4,14 +4,14 @@
 
 namespace cli {
 
-FormattedRows::FormattedRows(Output& out, exporting::Format format, numberwords::DisplayFont font, bool bytes)
+FormattedRows::FormattedRows(Output& out, row_formats::Format format, numberwords::DisplayFont font, bool bytes)
     : out_(out), format_(format), writer_(format), font_(font), bytes_(bytes) {
     writer_.Begin(piece_);
     PutPiece();
 }
 
 void FormattedRows::Write(std::string_view numeral, std::string_view words) {
-    if (format_ == exporting::Format::Text) {  // the bulk case: straight into the output, no copy of the words
+    if (format_ == row_formats::Format::Text) {  // the bulk case: straight into the output, no copy of the words
         char* const start = out_.Room(numeral.size() + 2 + (bytes_ ? 1 : numberwords::kUtf8Room) * words.size());
         char* at = start;
         std::memcpy(at, numeral.data(), numeral.size());
@@ -46,14 +46,14 @@ void FormattedRows::PutPiece() {
     piece_.clear();
 }
 
-bool FormatTakesBytes(exporting::Format format) {
-    return format == exporting::Format::Text || format == exporting::Format::Tsv;
+bool FormatTakesBytes(row_formats::Format format) {
+    return format == row_formats::Format::Text || format == row_formats::Format::Tsv;
 }
 
 RowOptions RowOptionsOf(const CommandLine& line) {
     RowOptions options;
     if (const auto name = line.Value(kFormatOption.name)) {
-        const auto format = exporting::FormatByName(*name);
+        const auto format = row_formats::FormatByName(*name);
         if (!format) throw UsageError("--format needs " + std::string(kFormatChoice));
         options.format = *format;
     }

@@ -20,7 +20,7 @@ inline constexpr std::string_view kFormatNames = kFormatChoice.substr(kFormatCho
 // are with `bytes`, which only the text and TSV formats can carry.
 class FormattedRows {
 public:
-    FormattedRows(Output& out, exporting::Format format, numberwords::DisplayFont font, bool bytes);
+    FormattedRows(Output& out, row_formats::Format format, numberwords::DisplayFont font, bool bytes);
     void Write(std::string_view numeral, std::string_view words);
     // Closes the format (JSON's closing bracket).
     void Finish();
@@ -29,8 +29,8 @@ private:
     void PutPiece();
 
     Output& out_;
-    exporting::Format format_;
-    exporting::RowWriter writer_;
+    row_formats::Format format_;
+    row_formats::RowWriter writer_;
     numberwords::DisplayFont font_;
     bool bytes_;
     std::string words_;  // the words of one row in UTF-8, reused
@@ -38,14 +38,14 @@ private:
 };
 
 // Raw bytes are not UTF-8, so JSON and CSV (read as UTF-8 by its readers) refuse them.
-bool FormatTakesBytes(exporting::Format format);
+bool FormatTakesBytes(row_formats::Format format);
 
 // The options of the commands that write rows, spell and list.
 inline constexpr Option kBytesOption = {.name = "--bytes"};
 inline constexpr Option kFormatOption = {.name = "--format", .needs = kFormatChoice};
 
 struct RowOptions {
-    exporting::Format format = exporting::Format::Text;
+    row_formats::Format format = row_formats::Format::Text;
     bool bytes = false;
 };
 

@@ -25,7 +25,7 @@ namespace {
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // "Text, UTF-8 (*.txt)"
-QString SaveFilter(const exporting::SaveFormat& format) {
+QString SaveFilter(const row_formats::SaveFormat& format) {
     return Utf8(format.Label) + " (*." + Utf8(format.Suffix) + ")";
 }
 
@@ -136,13 +136,13 @@ std::optional<ListingActions::SaveTarget> ListingActions::AskForSaveTarget() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const exporting::SaveFormat& f : exporting::kSaveFormats) filters << SaveFilter(f);
+    for (const row_formats::SaveFormat& f : row_formats::kSaveFormats) filters << SaveFilter(f);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(Utf8(exporting::kSaveFormats[0].Suffix));
+    dialog.setDefaultSuffix(Utf8(row_formats::kSaveFormats[0].Suffix));
     // The name's ending follows the chosen filter.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
         const QString suffix = Utf8(
-            exporting::kSaveFormats[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(filter)))].Suffix);
+            row_formats::kSaveFormats[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(filter)))].Suffix);
         dialog.setDefaultSuffix(suffix);
         const QStringList typed = dialog.selectedFiles();
         if (!typed.isEmpty()) dialog.selectFile(QFileInfo(typed.front()).completeBaseName() + '.' + suffix);
@@ -151,7 +151,7 @@ std::optional<ListingActions::SaveTarget> ListingActions::AskForSaveTarget() {
     dialog.selectFile(BaseName(Rows()) + ".txt");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const auto index = static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
-    return SaveTarget{dialog.selectedFiles().front(), exporting::kSaveFormats[index].RowFormat};
+    return SaveTarget{dialog.selectedFiles().front(), row_formats::kSaveFormats[index].RowFormat};
 }
 
 void ListingActions::SaveAs() {
@@ -160,7 +160,7 @@ void ListingActions::SaveAs() {
     if (target) SaveTo(target->Path, target->Format);
 }
 
-bool ListingActions::SaveTo(const QString& path, exporting::Format format) {
+bool ListingActions::SaveTo(const QString& path, row_formats::Format format) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> problem = SaveListing(Rows(), path, format);
     QApplication::restoreOverrideCursor();

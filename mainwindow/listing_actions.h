@@ -47,7 +47,7 @@ public:
     void CopyAll();
     void SaveAs();
     // Writes the rows; on failure shows the error box and returns false.
-    bool SaveTo(const QString& path, exporting::Format format);
+    bool SaveTo(const QString& path, row_formats::Format format);
     void Print();
     // Prints on a thread of its own, so that the window stays responsive;
     // the error box reports a failure. The rows are taken at once.
@@ -59,7 +59,7 @@ public:
     // Where "Speichern unter..." asks for the file: a file dialog unless replaced.
     struct SaveTarget {
         QString Path;
-        exporting::Format Format;
+        row_formats::Format Format;
     };
     std::function<std::optional<SaveTarget>()> ChooseSaveTarget;
     // The sound output that speech plays through (the system's unless replaced).

@@ -10,8 +10,8 @@ constexpr std::size_t kBlock = 1 << 16;
 
 // The rows in `format`, handed to `flush` in blocks of about kBlock bytes.
 template <typename Flush>
-void WriteRows(const ListedRows& rows, exporting::Format format, Flush&& flush) {
-    exporting::RowWriter writer(format);
+void WriteRows(const ListedRows& rows, row_formats::Format format, Flush&& flush) {
+    row_formats::RowWriter writer(format);
     std::string out;
     out.reserve(2 * kBlock);
     writer.Begin(out);
@@ -29,7 +29,7 @@ void WriteRows(const ListedRows& rows, exporting::Format format, Flush&& flush) 
 
 }  // namespace
 
-std::optional<QString> SaveListing(const ListedRows& rows, const QString& path, exporting::Format format) {
+std::optional<QString> SaveListing(const ListedRows& rows, const QString& path, row_formats::Format format) {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);  // never write into the target itself
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
@@ -43,7 +43,7 @@ std::optional<QString> SaveListing(const ListedRows& rows, const QString& path, 
 
 QString ListingText(const ListedRows& rows) {
     std::string all;
-    WriteRows(rows, exporting::Format::Text, [&all](const std::string& block) {
+    WriteRows(rows, row_formats::Format::Text, [&all](const std::string& block) {
         all += block;
         return true;
     });

@@ -12,7 +12,7 @@
 
 // The reason when the file could not be written; nothing is left under
 // `path` then (a file that was there stays as it was).
-std::optional<QString> SaveListing(const ListedRows& rows, const QString& path, exporting::Format format);
+std::optional<QString> SaveListing(const ListedRows& rows, const QString& path, row_formats::Format format);
 
 // All rows as "numeral TAB words" lines, as the clipboard gets them.
 QString ListingText(const ListedRows& rows);

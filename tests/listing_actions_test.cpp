@@ -227,9 +227,9 @@ private slots:
                 List(from, to, int(p));
                 const Rows expected = Expected(p, from, to);
                 const QString base = dir.filePath(QString("%1-%2").arg(p).arg(from));
-                QVERIFY(actions->SaveTo(base + ".txt", exporting::Format::Text));
-                QVERIFY(actions->SaveTo(base + ".tsv", exporting::Format::Tsv));
-                QVERIFY(actions->SaveTo(base + ".csv", exporting::Format::Csv));
+                QVERIFY(actions->SaveTo(base + ".txt", row_formats::Format::Text));
+                QVERIFY(actions->SaveTo(base + ".tsv", row_formats::Format::Tsv));
+                QVERIFY(actions->SaveTo(base + ".csv", row_formats::Format::Csv));
                 QCOMPARE(FromTabLines(ReadText(base + ".txt"), false), expected);
                 QCOMPARE(FromTabLines(ReadText(base + ".tsv"), true), expected);
                 csvFiles << base + ".csv";
@@ -245,7 +245,7 @@ private slots:
         QTemporaryDir dir;
         List(1, 3, 4);
         actions->ChooseSaveTarget = [&] {
-            return ListingActions::SaveTarget{dir.filePath("chart.csv"), exporting::Format::Csv};
+            return ListingActions::SaveTarget{dir.filePath("chart.csv"), row_formats::Format::Csv};
         };
         actions->SaveAction->trigger();
         QCOMPARE(ReadText(dir.filePath("chart.csv")), QString("number,words\r\n1,un\r\n2,deux\r\n3,trois\r\n"));
@@ -267,7 +267,7 @@ private slots:
         };
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString& target : targets) {
-            QVERIFY(!actions->SaveTo(target, exporting::Format::Tsv));
+            QVERIFY(!actions->SaveTo(target, row_formats::Format::Tsv));
             const QString text = TakeBox();
             QVERIFY2(text.contains("konnte nicht gespeichert werden") && text.contains(target), qPrintable(text));
             QVERIFY(!QFileInfo(target).isFile());

@@ -38,17 +38,17 @@ const std::vector<FieldCase> kFields = {
 TEST(RowFormats, FieldsAreQuotedAndEscapedPerFormat) {
     for (const FieldCase& c : kFields) {
         std::string csv, tsv, json;
-        exporting::AppendCsvField(csv, c.field);
-        exporting::AppendTsvField(tsv, c.field);
-        exporting::AppendJsonString(json, c.field);
+        row_formats::AppendCsvField(csv, c.field);
+        row_formats::AppendTsvField(tsv, c.field);
+        row_formats::AppendJsonString(json, c.field);
         EXPECT_EQ(csv, c.csv) << c.field;
         EXPECT_EQ(tsv, c.tsv) << c.field;
         EXPECT_EQ(json, c.json) << c.field;
     }
 }
 
-std::string Write(exporting::Format format, const std::vector<std::pair<std::string_view, std::string_view>>& rows) {
-    exporting::RowWriter writer(format);
+std::string Write(row_formats::Format format, const std::vector<std::pair<std::string_view, std::string_view>>& rows) {
+    row_formats::RowWriter writer(format);
     std::string out;
     writer.Begin(out);
     for (const auto& [numeral, words] : rows) writer.Row(out, numeral, words);
@@ -59,31 +59,31 @@ std::string Write(exporting::Format format, const std::vector<std::pair<std::str
 TEST(RowFormats, ListingFramePerFormat) {
     const std::vector<std::pair<std::string_view, std::string_view>> two = {{"1", "one"}, {"-2", "minus, two"}};
     struct Case {
-        exporting::Format format;
+        row_formats::Format format;
         std::string_view two;
         std::string_view none;
     };
     const Case cases[] = {
-        {exporting::Format::Text, "1\tone\n-2\tminus, two\n", ""},
-        {exporting::Format::Tsv, "number\twords\n1\tone\n-2\tminus, two\n", "number\twords\n"},
-        {exporting::Format::Csv, "number,words\r\n1,one\r\n-2,\"minus, two\"\r\n", "number,words\r\n"},
-        {exporting::Format::Json,
+        {row_formats::Format::Text, "1\tone\n-2\tminus, two\n", ""},
+        {row_formats::Format::Tsv, "number\twords\n1\tone\n-2\tminus, two\n", "number\twords\n"},
+        {row_formats::Format::Csv, "number,words\r\n1,one\r\n-2,\"minus, two\"\r\n", "number,words\r\n"},
+        {row_formats::Format::Json,
          "[\n{\"number\": 1, \"words\": \"one\"},\n{\"number\": -2, \"words\": \"minus, two\"}\n]\n", "[]\n"},
-        {exporting::Format::JsonLines,
+        {row_formats::Format::JsonLines,
          "{\"number\": 1, \"words\": \"one\"}\n{\"number\": -2, \"words\": \"minus, two\"}\n", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Write(c.format, two), c.two) << exporting::FormatName(c.format);
-        EXPECT_EQ(Write(c.format, {}), c.none) << exporting::FormatName(c.format);
+        EXPECT_EQ(Write(c.format, two), c.two) << row_formats::FormatName(c.format);
+        EXPECT_EQ(Write(c.format, {}), c.none) << row_formats::FormatName(c.format);
     }
 }
 
 TEST(RowFormats, NamesRoundTripAndUnknownNamesAreRefused) {
-    for (auto format : {exporting::Format::Text, exporting::Format::Tsv, exporting::Format::Csv,
-                        exporting::Format::Json, exporting::Format::JsonLines}) {
-        EXPECT_EQ(exporting::FormatByName(exporting::FormatName(format)), format);
+    for (auto format : {row_formats::Format::Text, row_formats::Format::Tsv, row_formats::Format::Csv,
+                        row_formats::Format::Json, row_formats::Format::JsonLines}) {
+        EXPECT_EQ(row_formats::FormatByName(row_formats::FormatName(format)), format);
     }
-    for (std::string_view bad : {"", "TSV", "xml", "json "}) EXPECT_FALSE(exporting::FormatByName(bad)) << bad;
+    for (std::string_view bad : {"", "TSV", "xml", "json "}) EXPECT_FALSE(row_formats::FormatByName(bad)) << bad;
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ enum Command : UINT { kCopy = 1, kCopyAll, kSave };
 int ListingMenu::RowCount() const { return std::min(form_.ListBox1.Count(), form_.ListBox2.Count()); }
 
 // Rows first .. first + count - 1 in `format`, the words as their letters.
-std::string ListingMenu::Rows(exporting::Format format, int first, int count) const {
+std::string ListingMenu::Rows(row_formats::Format format, int first, int count) const {
     const numberwords::DisplayFont font = numberwords::LanguageFont(form_.ListedPosition());
-    exporting::RowWriter writer(format);
+    row_formats::RowWriter writer(format);
     std::string out;
     std::string words;
     writer.Begin(out);
@@ -39,14 +39,14 @@ std::string ListingMenu::Rows(exporting::Format format, int first, int count) co
 void ListingMenu::CopySelected(const win32::ListBox& list) {
     const int row = list.ItemIndex();
     if (row < 0 || row >= RowCount()) return;
-    std::string text = Rows(exporting::Format::Text, row, 1);
+    std::string text = Rows(row_formats::Format::Text, row, 1);
     if (!text.empty() && text.back() == '\n') text.pop_back();  // one row: no line end
     win32::CopyToClipboard(form_.Handle(), text);
 }
 
 void ListingMenu::CopyAll() {
     if (RowCount() == 0) return;
-    win32::CopyToClipboard(form_.Handle(), Rows(exporting::Format::Text, 0, RowCount()));
+    win32::CopyToClipboard(form_.Handle(), Rows(row_formats::Format::Text, 0, RowCount()));
 }
 
 // "Zifferlinge-en-1-25000"
@@ -55,16 +55,16 @@ std::wstring ListingMenu::ProposedName() const {
     if (RowCount() > 0) {
         name += '-' + std::string(form_.ListBox2.Item(0)) + '-' + std::string(form_.ListBox2.Item(RowCount() - 1));
     }
-    return win32::FromUtf8(name + '.' + std::string(exporting::kSaveFormats.front().Suffix));
+    return win32::FromUtf8(name + '.' + std::string(row_formats::kSaveFormats.front().Suffix));
 }
 
 void ListingMenu::SaveAs() {
     if (RowCount() == 0) return;
-    const auto choice = win32::AskSavePath(form_.Handle(), ProposedName(), exporting::kSaveFormats);
-    if (choice) SaveTo(choice->Path, exporting::kSaveFormats[choice->FormatIndex].RowFormat);
+    const auto choice = win32::AskSavePath(form_.Handle(), ProposedName(), row_formats::kSaveFormats);
+    if (choice) SaveTo(choice->Path, row_formats::kSaveFormats[choice->FormatIndex].RowFormat);
 }
 
-bool ListingMenu::SaveTo(const std::wstring& path, exporting::Format format) {
+bool ListingMenu::SaveTo(const std::wstring& path, row_formats::Format format) {
     HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     const std::optional<std::wstring> problem = win32::SaveFile(path, Rows(format, 0, RowCount()));
     SetCursor(cursor);

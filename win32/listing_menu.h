@@ -28,11 +28,11 @@ public:
     // Asks for a file and writes the rows there.
     void SaveAs();
     // Writes the rows; on failure shows the error box and returns false.
-    bool SaveTo(const std::wstring& path, exporting::Format format);
+    bool SaveTo(const std::wstring& path, row_formats::Format format);
 
 private:
     int RowCount() const;
-    std::string Rows(exporting::Format format, int first, int count) const;
+    std::string Rows(row_formats::Format format, int first, int count) const;
     std::wstring ProposedName() const;
 
     TForm1& form_;

@@ -11,10 +11,10 @@
 namespace win32 {
 
 std::optional<SaveChoice> AskSavePath(HWND owner, const std::wstring& proposedName,
-                                      std::span<const exporting::SaveFormat> formats) {
+                                      std::span<const row_formats::SaveFormat> formats) {
     // "Label (*.txt)\0*.txt\0...\0\0"
     std::wstring filter;
-    for (const exporting::SaveFormat& format : formats) {
+    for (const row_formats::SaveFormat& format : formats) {
         const std::wstring pattern = L"*." + FromUtf8(format.Suffix);
         filter += FromUtf8(format.Label) + L" (" + pattern + L")";
         filter += L'\0';

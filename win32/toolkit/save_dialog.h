@@ -19,6 +19,6 @@ struct SaveChoice {
 };
 
 std::optional<SaveChoice> AskSavePath(HWND owner, const std::wstring& proposedName,
-                                      std::span<const exporting::SaveFormat> formats);
+                                      std::span<const row_formats::SaveFormat> formats);
 
 }  // namespace win32

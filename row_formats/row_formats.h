@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace exporting {
+namespace row_formats {
 
 enum class Format { Text, Tsv, Csv, Json, JsonLines };
 
@@ -43,4 +43,4 @@ void AppendCsvField(std::string& out, std::string_view field);
 void AppendTsvField(std::string& out, std::string_view field);
 void AppendJsonString(std::string& out, std::string_view utf8);
 
-}  // namespace exporting
+}  // namespace row_formats

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace exporting {
+namespace row_formats {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, Format>, 5> kFormatNames = {{
@@ -142,4 +142,4 @@ void RowWriter::End(std::string& out) {
     if (format_ == Format::Json) out += first_ ? "]\n" : "\n]\n";
 }
 
-}  // namespace exporting
+}  // namespace row_formats

@@ -8,7 +8,7 @@
 
 #include "row_formats.h"
 
-namespace exporting {
+namespace row_formats {
 
 struct SaveFormat {
     std::string_view Label;   // UTF-8; the dialog adds the pattern "(*.suffix)"
@@ -22,4 +22,4 @@ inline constexpr std::array<SaveFormat, 3> kSaveFormats = {{
     {"Kommagetrennt, CSV", "csv", Format::Csv},
 }};
 
-}  // namespace exporting
+}  // namespace row_formats
