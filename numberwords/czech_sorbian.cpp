@@ -196,14 +196,7 @@ constexpr void SorbianCore(std::uint32_t n, Text& out) {
 // numbers, which no listing passes, are the words of the magnitude behind a
 // "-" ("-jeden"); numbers from 1,000,000,000 up follow CzechCore.
 std::size_t SpellCzechInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += "nula";
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<CzechCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<CzechCore>>(n, out, "nula");
 }
 
 std::string SpellCzech(std::int32_t n) { return support::Spelled<SpellCzechInto>(n); }
@@ -212,16 +205,7 @@ std::string SpellCzech(std::int32_t n) { return support::Spelled<SpellCzechInto>
 // the words of the magnitude behind a "-" ("-jedyn"); numbers from
 // 1,000,000,000 up follow SorbianCore.
 std::size_t SpellSorbianInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += "nul";
-    } else if (n == 1) {
-        text += "jedyn";
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<SorbianCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<SorbianCore>>(n, out, "nul");
 }
 
 std::string SpellSorbian(std::int32_t n) { return support::Spelled<SpellSorbianInto>(n); }

@@ -172,14 +172,7 @@ constexpr void SwedishCore(std::uint32_t n, Text& out) {
 // text is DanishCore's: the count (1 gives "en", the table's own word),
 // "million", the rest; counts up to 2147 are below a million too.
 std::size_t SpellDanishInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += "nul";
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<DanishCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<DanishCore>>(n, out, "nul");
 }
 
 std::string SpellDanish(std::int32_t n) { return support::Spelled<SpellDanishInto>(n); }
@@ -187,14 +180,7 @@ std::string SpellDanish(std::int32_t n) { return support::Spelled<SpellDanishInt
 // 0 gives "noll"; a negative number is "-" and the core words of its magnitude. From a million
 // up the text is SwedishCore's: the count, " miljon ", the rest.
 std::size_t SpellSwedishInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += "noll";
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<SwedishCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<SwedishCore>>(n, out, "noll");
 }
 
 std::string SpellSwedish(std::int32_t n) { return support::Spelled<SpellSwedishInto>(n); }

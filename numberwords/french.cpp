@@ -174,6 +174,15 @@ constexpr void TidiedWords(std::uint32_t number, Text& out) {
 constexpr void FrenchCore(std::uint32_t number, Text& out) { TidiedWords<FrenchDigits>(number, out); }
 constexpr void FrenchMilliardWords(std::uint32_t g, Text& out) { TidiedWords<FrenchMilliards>(g, out); }
 
+// The words of a magnitude m >= 1: its milliards (at most 2 in 32 bits), then
+// the rest from the tables. Each table text ends in the blank that would join
+// a further group; the last one goes.
+void FrenchMagnitude(std::uint32_t m, Text& text) {
+    if (m >= 1'000'000'000u) support::Table<FrenchMilliardWords, 3>().AppendTo(text, m / 1'000'000'000u);
+    support::FromTables<FrenchCore>(support::WithoutBillions(m), text);
+    text.Cut(1);
+}
+
 }  // namespace
 
 // 0 is "z\xE9ro" (zero, e acute). Numbers from 1,000,000,000 up, which no
@@ -181,20 +190,8 @@ constexpr void FrenchMilliardWords(std::uint32_t g, Text& out) { TidiedWords<Fre
 // cent quarante-sept millions ...". Negative numbers, which no listing passes
 // either, are the words of the magnitude behind a "-" ("-un", "-deux
 // milliards ...").
-std::size_t SpellFrenchInto(std::int32_t number, char* out) {
-    Text text(out);
-    if (number == 0) {
-        text += "z\xE9ro";
-        return text.Size();
-    }
-    const std::uint32_t m = support::Magnitude(number);
-    if (number < 0) text += support::kMinusSign;
-    // The milliards of a 32-bit magnitude: at most 2.
-    if (m >= 1'000'000'000u) support::Table<FrenchMilliardWords, 3>().AppendTo(text, m / 1'000'000'000u);
-    support::FromTables<FrenchCore>(support::WithoutBillions(m), text);
-    // The words end in the blank that would join a further group.
-    text.Cut(1);
-    return text.Size();
+std::size_t SpellFrenchInto(std::int32_t n, char* out) {
+    return support::SignedInto<FrenchMagnitude>(n, out, "z\xE9ro");
 }
 
 std::string SpellFrench(std::int32_t n) { return support::Spelled<SpellFrenchInto>(n); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "german_tens.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
@@ -31,20 +32,6 @@ constexpr std::string_view GermanUnits[18] = {
     "siebzehn",
 };
 
-// Entry 1 is read only to build 18 and 19.
-constexpr std::string_view GermanTens[10] = {
-    "",
-    "zehn",
-    "zwanzig",
-    "drei\xDFig",
-    "vierzig",
-    "f\xFCnfzig",
-    "sechzig",
-    "siebzig",
-    "achtzig",
-    "neunzig",
-};
-
 using support::Text;
 
 // Appends the words of n (nothing for 0), without the final-s rule.
@@ -55,13 +42,13 @@ constexpr void GermanCore(std::uint32_t n, Text& out) {
         out += GermanUnits[n];
     } else if (n <= 19) {
         out += GermanUnits[n % 10];
-        out += GermanTens[1];
+        out += kGermanTens[1];  // 18 and 19: the units word and "zehn"
     } else if (n <= 99) {
         if (n % 10 != 0) {
             out += GermanUnits[n % 10];
             out += "und";
         }
-        out += GermanTens[n / 10];
+        out += kGermanTens[n / 10];
     } else if (n <= 999) {
         GermanCore(n / 100, out);
         out += "hundert";
@@ -100,14 +87,7 @@ constexpr void GermanLastGroup(std::uint32_t g, Text& out) {
 // ("eintausendmillionen"). Negative numbers, which no listing passes, are the
 // words of the magnitude behind a "-" ("-eins", "-zweitausend...").
 std::size_t SpellGermanInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += "null";
-        return text.Size();
-    }
-    if (n < 0) text += support::kMinusSign;
-    support::FromTables<GermanCore, GermanLastGroup>(support::Magnitude(n), text);
-    return text.Size();
+    return support::SignedInto<support::FromTables<GermanCore, GermanLastGroup>>(n, out, "null");
 }
 
 std::string SpellGerman(std::int32_t n) { return support::Spelled<SpellGermanInto>(n); }

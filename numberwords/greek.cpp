@@ -120,14 +120,7 @@ constexpr void GreekCore(std::uint32_t n, Text& out) {
 // 0 has its own word; a negative number is the words of its magnitude behind
 // a minus sign, e.g. -1 is "-enaV".
 std::size_t SpellGreekInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += kGreekZero;
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<GreekCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<GreekCore>>(n, out, kGreekZero);
 }
 
 std::string SpellGreek(std::int32_t n) { return support::Spelled<SpellGreekInto>(n); }

@@ -67,7 +67,6 @@ constexpr std::string_view HungarianHundreds[] = {
 };
 
 constexpr std::string_view kHungarianZero = "nulla";
-constexpr std::string_view kHungarianOne = "egy";
 constexpr std::string_view kHungarianTeen = "tizen";
 constexpr std::string_view kHungarianTwentyPlus = "huszon";
 constexpr std::string_view kHungarianTwoThousand = "k\xE9tezer";
@@ -161,7 +160,6 @@ constexpr std::string_view kTurkishThousand = " bin ";
 constexpr std::string_view kTurkishMillion = " milyon ";
 constexpr std::string_view kTurkishBlank = " ";
 constexpr std::string_view kTurkishZero = "s\xB0" "f\xB0" "r";
-constexpr std::string_view kTurkishOne = "bir";
 
 // Appends the words of n (nothing for 0). The counts of hundreds, thousands
 // and millions are always spelled, one included (100 is "bir" and the
@@ -198,16 +196,7 @@ constexpr void TurkishCore(std::uint32_t n, Text& out) {
 // 0 gives "nulla", 1 "egy". A negative number gives "-" and the words of its
 // magnitude, INT32_MIN included.
 std::size_t SpellHungarianInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += kHungarianZero;
-    } else if (n == 1) {
-        text += kHungarianOne;
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<HungarianCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<HungarianCore>>(n, out, kHungarianZero);
 }
 
 std::string SpellHungarian(std::int32_t n) { return support::Spelled<SpellHungarianInto>(n); }
@@ -216,16 +205,7 @@ std::string SpellHungarian(std::int32_t n) { return support::Spelled<SpellHungar
 // its magnitude (-100 ends in the blank of the hundreds literal), INT32_MIN
 // included.
 std::size_t SpellTurkishInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += kTurkishZero;
-    } else if (n == 1) {
-        text += kTurkishOne;
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<TurkishCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<TurkishCore>>(n, out, kTurkishZero);
 }
 
 std::string SpellTurkish(std::int32_t n) { return support::Spelled<SpellTurkishInto>(n); }

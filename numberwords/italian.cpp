@@ -133,14 +133,7 @@ constexpr void ItalianMilliards(std::uint32_t a, Text& out) {
 // -2,147,483,648 is computed unsigned and spelled with milliards like any
 // other number from 1,000,000,000 up.
 std::size_t SpellItalianInto(std::int32_t n, char* out) {
-    const std::uint32_t a = support::Magnitude(n);
-    Text text(out);
-    if (a == 0) {
-        text += ItalianUnits[0];
-    } else {
-        support::FromTables<ItalianMilliards>(a, text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<ItalianMilliards>>(n, out, ItalianUnits[0], "");
 }
 
 std::string SpellItalian(std::int32_t n) { return support::Spelled<SpellItalianInto>(n); }

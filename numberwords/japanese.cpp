@@ -190,16 +190,7 @@ std::string SpellJapaneseSigns(std::int32_t n) { return support::Spelled<SpellJa
 // the words of the magnitude behind a "-" ("-ni-ju "). From 1,000,000,000 up
 // the count of hundred-millions is simply 10 to 21 ("ju-oku ").
 std::size_t SpellJapaneseRomajiInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += "rei";
-    } else if (n == 1) {
-        text += "ichi";
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        RomajiFromTables(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<RomajiFromTables>(n, out, "rei");
 }
 
 std::string SpellJapaneseRomaji(std::int32_t n) { return support::Spelled<SpellJapaneseRomajiInto>(n); }

@@ -80,14 +80,7 @@ constexpr void KlingonCore(std::uint32_t n, Text& out) {
 // count above 999 ("wa'SaD 'uy' " for 1,000,000,000). Negative numbers, which
 // no listing passes, are the words of the magnitude behind a "-" ("-wa'").
 std::size_t SpellKlingonInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += "pagh";
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<KlingonCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<KlingonCore>>(n, out, "pagh");
 }
 
 std::string SpellKlingon(std::int32_t n) { return support::Spelled<SpellKlingonInto>(n); }

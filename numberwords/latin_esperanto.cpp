@@ -68,7 +68,6 @@ constexpr std::string_view LatinHundreds[] = {
 };
 
 constexpr std::string_view kLatinZero = "zero";
-constexpr std::string_view kLatinOne = "unus";
 constexpr std::string_view kLatinBlank = " ";
 constexpr std::string_view kLatinThousand = "mille ";
 constexpr std::string_view kLatinThousands = " millia ";
@@ -176,30 +175,14 @@ constexpr void EsperantoCore(std::uint32_t n, Text& out) {
 // magnitude (-1: "-unus"); INT32_MIN's magnitude 2,147,483,648 is spelled
 // like any other number above 999,999,999.
 std::size_t SpellLatinInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += kLatinZero;
-    } else if (n == 1) {
-        text += kLatinOne;
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<LatinCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<LatinCore>>(n, out, kLatinZero);
 }
 
 std::string SpellLatin(std::int32_t n) { return support::Spelled<SpellLatinInto>(n); }
 
 // 0 gives "nul". A negative number gives "-" and the words of its magnitude.
 std::size_t SpellEsperantoInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += kEsperantoZero;
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<EsperantoCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<EsperantoCore>>(n, out, kEsperantoZero);
 }
 
 std::string SpellEsperanto(std::int32_t n) { return support::Spelled<SpellEsperantoInto>(n); }

@@ -178,34 +178,17 @@ constexpr void DutchCore(std::uint32_t n, Text& out) {
 
 }  // namespace
 
-// 0 gives "null"; 1 gives "een", which LowGermanCore(1) also gives, so a
-// negative number is "-" and the core words of its magnitude (INT32_MIN
-// included, via the unsigned magnitude).
+// 0 gives "null"; a negative number is "-" and the core words of its
+// magnitude (INT32_MIN included, via the unsigned magnitude).
 std::size_t SpellLowGermanInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += "null";
-    } else if (n == 1) {
-        text += "een";
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<LowGermanCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<LowGermanCore>>(n, out, "null");
 }
 
 std::string SpellLowGerman(std::int32_t n) { return support::Spelled<SpellLowGermanInto>(n); }
 
 // 0 gives "nul"; a negative number gives "-" and the words of its magnitude.
 std::size_t SpellDutchInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += "nul";
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<DutchCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<DutchCore>>(n, out, "nul");
 }
 
 std::string SpellDutch(std::int32_t n) { return support::Spelled<SpellDutchInto>(n); }

@@ -228,14 +228,7 @@ constexpr void SpanishCore(std::uint32_t n, Text& out) {
 // 0 is "Cero". A negative number is "-" followed by the words of its
 // magnitude (2,147,483,648 for the most negative int32).
 std::size_t SpellSpanishInto(std::int32_t n, char* out) {
-    Text text(out);
-    if (n == 0) {
-        text += kCero;
-    } else {
-        if (n < 0) text += support::kMinusSign;
-        support::FromTables<SpanishCore>(support::Magnitude(n), text);
-    }
-    return text.Size();
+    return support::SignedInto<support::FromTables<SpanishCore>>(n, out, kCero);
 }
 
 std::string SpellSpanish(std::int32_t n) { return support::Spelled<SpellSpanishInto>(n); }

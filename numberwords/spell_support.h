@@ -10,7 +10,10 @@
 //      (or, where only the groups below 1000 are tabled, Groups<...>());
 //      a final touch that depends on the last group alone goes into that
 //      group's table (FromTables<Core, LastGroup>);
-//   4. the language's own final touch (zero word, sign, ...) in SpellXInto, and SpellX as support::Spelled<SpellXInto>.
+//   4. SpellXInto: for most languages support::SignedInto, which adds the
+//      zero word and the sign around the tables' words; a language with
+//      other steps outside the domain writes its own. SpellX is
+//      support::Spelled<SpellXInto>.
 //
 // Why this is fast (the reasoning holds for every language):
 //   - A converter writes straight into storage its caller owns (at least
@@ -173,11 +176,6 @@ struct GroupTable {
     void AppendTo(Text& out, std::uint32_t k, std::size_t skip = 0) const {
         std::memcpy(out.end, bytes.data() + offset[k] + skip, kMove);
         out.end += Size(k) - skip;
-    }
-    // Puts entry k in front of out.
-    void PrependTo(Text& out, std::uint32_t k) const {
-        std::memcpy(out.begin - kMove, bytes.data() + offset[k + 1] - kMove, kMove);
-        out.begin -= Size(k);
     }
 };
 
@@ -353,17 +351,30 @@ void JoinedFromTables(std::uint32_t n, Text& out) {
 
 // ------------------------------------------------------------------ entry
 
+// The entry that most converters share: `zero` for 0, and for a negative
+// number `sign` in front of the words of its magnitude (INT32_MIN included);
+// magnitude(m, text) appends the words of m >= 1, e.g. FromTables<Core>.
+// Inlined into each SpellXInto, so that the words are constants there and
+// the code is what the converter would write out by hand.
+template <auto magnitude>
+[[gnu::always_inline]] inline std::size_t SignedInto(std::int32_t n, char* out, std::string_view zero,
+                                                     std::string_view sign = kMinusSign) {
+    Text text(out);
+    if (n == 0) {
+        text += zero;
+    } else {
+        if (n < 0) text += sign;
+        magnitude(Magnitude(n), text);
+    }
+    return text.Size();
+}
+
 // The words that into writes, as a new string of their exact size. Inlined
 // into each SpellX, so that a call costs one call and the string's own work.
 template <SpellIntoProc into>
 [[gnu::always_inline]] inline std::string Spelled(std::int32_t n) {
     char bytes[kSpellBufferSize];
     return std::string(bytes, into(n, bytes));
-}
-
-// into's text written to out, for a converter that needs to see its words.
-inline std::size_t Finish(const Text& text, const char* out) {
-    return static_cast<std::size_t>(text.end - out);
 }
 
 }  // namespace numberwords::support

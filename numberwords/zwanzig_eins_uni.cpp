@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "german_tens.h"
 #include "numberwords/spell.h"
 #include "spell_support.h"
 
@@ -26,20 +27,6 @@ constexpr std::string_view ZwanzigEinsUnits[10] = {
     "sieben",
     "acht",
     "neun",
-};
-
-// Entry 1 serves for 10 alone; 11 to 19 are "zehn" + units word.
-constexpr std::string_view ZwanzigEinsTens[10] = {
-    "",
-    "zehn",
-    "zwanzig",
-    "drei\xDFig",
-    "vierzig",
-    "f\xFCnfzig",
-    "sechzig",
-    "siebzig",
-    "achtzig",
-    "neunzig",
 };
 
 constexpr std::string_view UniSyllables[10] = {
@@ -65,7 +52,7 @@ constexpr void ZwanzigEinsGroup(std::uint32_t g, Text& out) {
         out += "zehn";
         out += ZwanzigEinsUnits[r - 10];
     } else {
-        out += ZwanzigEinsTens[r / 10];  // empty for a tens digit of 0
+        out += kGermanTens[r / 10];  // empty for a tens digit of 0
         out += ZwanzigEinsUnits[r % 10];
     }
 }
