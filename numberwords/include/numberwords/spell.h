@@ -11,13 +11,16 @@
 //   SpellXInto(n, out) writes the words into out[0, returned size) and nothing
 //     else: no allocation, no terminating NUL. out must hold kSpellBufferSize
 //     bytes; bytes behind the words may be overwritten (the converters copy
-//     whole blocks), none in front of out.
+//     whole blocks), none in front of out. SpellInto(SpellXInto, n, room) is
+//     the same call with the buffer's size checked by its type (WordsRoom).
 //   SpellX(n) returns the same bytes as a new string.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace numberwords {
 
@@ -38,6 +41,17 @@ inline constexpr std::size_t kSpellBufferSize = 256;
 
 using SpellIntoProc = std::size_t (*)(std::int32_t n, char* out);
 using SpellProc = std::string (*)(std::int32_t n);
+
+// A caller's room for the words of one SpellXInto call: exactly
+// kSpellBufferSize bytes, so that a smaller buffer does not compile. A char
+// array of that size, a std::array of it or a span of it converts to it.
+using WordsRoom = std::span<char, kSpellBufferSize>;
+
+// The words of n by the converter `into`, written into room; the view is
+// valid until room is written again.
+inline std::string_view SpellInto(SpellIntoProc into, std::int32_t n, WordsRoom room) {
+    return std::string_view(room.data(), into(n, room.data()));
+}
 
 std::size_t SpellGermanInto(std::int32_t n, char* out);
 std::string SpellGerman(std::int32_t n);
