@@ -111,15 +111,12 @@ Bounds CorrectBounds(std::string_view fromText, std::string_view toText) {
 ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position) {
     const numberwords::LanguageEntry& language = numberwords::Language(position);
 
-    Bounds bounds = CorrectBounds(fromText, toText);
     ListingResult result;
-    result.FromText = std::move(bounds.FromText);
-    result.FromChanged = bounds.FromChanged;
-    result.ToText = std::move(bounds.ToText);
-    result.ToChanged = bounds.ToChanged;
+    result.Bounds = CorrectBounds(fromText, toText);
     result.FontName = language.FontName;
     result.FontSize = language.FontSize;
 
+    const Bounds& bounds = result.Bounds;
     const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
     result.Rows.reserve(static_cast<std::size_t>(last - bounds.From) + 1);
     ForEachRow(bounds, position, [&result](std::string_view numeral, std::string_view words) {

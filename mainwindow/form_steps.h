@@ -73,9 +73,13 @@ template <ListBox Numerals, ListBox Words>
 struct ListWriter {
     Numerals& NumeralList;
     Words& WordsList;
-    char* NumeralRoom() { return NumeralList.RoomForItem(listing::kNumeralRoom); }
+    listing::NumeralRoom NumeralRoom() {
+        return listing::NumeralRoom(NumeralList.RoomForItem(listing::kNumeralRoom), listing::kNumeralRoom);
+    }
     void KeepNumeral(std::size_t size) { NumeralList.AddWritten(size); }
-    char* WordsRoom() { return WordsList.RoomForItem(numberwords::kSpellBufferSize); }
+    numberwords::WordsRoom WordsRoom() {
+        return numberwords::WordsRoom(WordsList.RoomForItem(numberwords::kSpellBufferSize), numberwords::kSpellBufferSize);
+    }
     void KeepWords(std::size_t size) { WordsList.AddWritten(size); }
 };
 

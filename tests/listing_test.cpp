@@ -64,10 +64,10 @@ TEST(ListRange, BoundsAreCorrectedAndCut) {
     for (const auto& c : cases) {
         SCOPED_TRACE("from \"" + c.from + "\" to \"" + c.to + "\"");
         const auto result = ListRange(c.from, c.to, 0);
-        EXPECT_EQ(result.FromText, c.fromText);
-        EXPECT_EQ(result.ToText, c.toText);
-        EXPECT_EQ(result.FromChanged, c.fromChanged);
-        EXPECT_EQ(result.ToChanged, c.toChanged);
+        EXPECT_EQ(result.Bounds.FromText, c.fromText);
+        EXPECT_EQ(result.Bounds.ToText, c.toText);
+        EXPECT_EQ(result.Bounds.FromChanged, c.fromChanged);
+        EXPECT_EQ(result.Bounds.ToChanged, c.toChanged);
         ASSERT_EQ(result.Rows.size(), c.rows);
         EXPECT_EQ(result.Rows.front().Numeral, std::to_string(c.first));
         EXPECT_EQ(result.Rows.back().Numeral, std::to_string(c.last));
@@ -109,9 +109,11 @@ TEST(Numeral, DecimalWithoutGrouping) {
 // room is followed by guard bytes that must be untouched when a row is kept.
 class GuardedRows {
 public:
-    char* NumeralRoom() { return Arm(listing::kNumeralRoom); }
+    listing::NumeralRoom NumeralRoom() { return listing::NumeralRoom(Arm(listing::kNumeralRoom), listing::kNumeralRoom); }
     void KeepNumeral(std::size_t size) { numeral_ = Kept(listing::kNumeralRoom, size); }
-    char* WordsRoom() { return Arm(numberwords::kSpellBufferSize); }
+    numberwords::WordsRoom WordsRoom() {
+        return numberwords::WordsRoom(Arm(numberwords::kSpellBufferSize), numberwords::kSpellBufferSize);
+    }
     void KeepWords(std::size_t size) { rows.push_back({numeral_, Kept(numberwords::kSpellBufferSize, size)}); }
 
     std::vector<listing::ListingRow> rows;

@@ -123,10 +123,10 @@ TEST(HostileListRange, RowsStayInsideTheLimits) {
         SCOPED_TRACE("bounds of " + std::to_string(c.from.size()) + " and " + std::to_string(c.to.size()) +
                      " bytes, \"" + c.from.substr(0, 12) + "\" .. \"" + c.to.substr(0, 12) + "\"");
         const listing::ListingResult r = ListRange(c.from, c.to, position);
-        EXPECT_EQ(r.FromText, c.fromText);
-        EXPECT_EQ(r.FromChanged, c.fromText != c.from);
-        EXPECT_EQ(r.ToText, c.toText);
-        EXPECT_EQ(r.ToChanged, c.toText != c.to);
+        EXPECT_EQ(r.Bounds.FromText, c.fromText);
+        EXPECT_EQ(r.Bounds.FromChanged, c.fromText != c.from);
+        EXPECT_EQ(r.Bounds.ToText, c.toText);
+        EXPECT_EQ(r.Bounds.ToChanged, c.toText != c.to);
         ASSERT_EQ(r.Rows.size(), c.rows);
         for (std::size_t i = 0; i < r.Rows.size(); ++i) {
             if (r.Rows[i].Numeral != std::to_string(c.first + static_cast<std::int64_t>(i))) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,16 +27,6 @@ struct ListingRow {
     std::string Words;    // the converter's bytes, unchanged
 };
 
-struct ListingResult {
-    std::string FromText;
-    bool FromChanged = false;
-    std::string ToText;
-    bool ToChanged = false;
-    std::vector<ListingRow> Rows;
-    std::string FontName;
-    int FontSize = 0;
-};
-
 // The signed 32-bit number that an edit's text denotes, or 0 when the text
 // is not a number: leading blanks (space only), then either an optionally
 // signed decimal in the 32-bit range, or "$", "x", "X", "0x" or "0X" with
@@ -53,21 +44,31 @@ struct Bounds {
 };
 Bounds CorrectBounds(std::string_view fromText, std::string_view toText);
 
+// A whole listing: its corrected bounds, its rows and the words' font.
+struct ListingResult {
+    listing::Bounds Bounds;
+    std::vector<ListingRow> Rows;
+    std::string FontName;
+    int FontSize = 0;
+};
+
 // The whole listing for a position of numberwords::LanguageTable. Throws
 // std::out_of_range for a position past the table.
 ListingResult ListRange(std::string_view fromText, std::string_view toText, std::size_t position);
 
-// Room a row's numeral needs: "-2147483648".
+// Room a row's numeral needs: "-2147483648". Like numberwords::WordsRoom, the
+// room is a span whose type holds its size.
 inline constexpr std::size_t kNumeralRoom = 11;
+using NumeralRoom = std::span<char, kNumeralRoom>;
 
 // The rows of corrected bounds one by one, in ascending order, written
 // straight into storage that `rows` owns, so that a row is never copied on
-// its way: for each row, rows.NumeralRoom() gives room for kNumeralRoom
-// bytes and rows.KeepNumeral(size) keeps the numeral written there, then
-// rows.WordsRoom() and rows.KeepWords(size) do the same for the words with
-// numberwords::kSpellBufferSize bytes of room. The one loop behind every
-// listing. The first row is always written, so a lower bound above the
-// upper gives one row. Throws std::out_of_range for a position past the table.
+// its way: for each row, rows.NumeralRoom() gives a NumeralRoom and
+// rows.KeepNumeral(size) keeps the numeral written there, then
+// rows.WordsRoom() (a numberwords::WordsRoom) and rows.KeepWords(size) do the
+// same for the words. The one loop behind every listing. The first row is
+// always written, so a lower bound above the upper gives one row. Throws
+// std::out_of_range for a position past the table.
 template <typename Rows>
 void WriteEachRow(const Bounds& bounds, std::size_t position, Rows& rows);
 
@@ -89,9 +90,9 @@ std::string ElapsedCaption(std::uint32_t milliseconds);
 
 // Decimal text of a number as the numerals list shows it.
 std::string Numeral(std::int32_t n);
-// The same written into room for kNumeralRoom bytes; returns its length.
-inline std::size_t WriteNumeral(std::int32_t n, char* room) {
-    return static_cast<std::size_t>(std::to_chars(room, room + kNumeralRoom, n).ptr - room);
+// The same written into room; returns its length.
+inline std::size_t WriteNumeral(std::int32_t n, NumeralRoom room) {
+    return static_cast<std::size_t>(std::to_chars(room.data(), room.data() + room.size(), n).ptr - room.data());
 }
 
 // Leaves the upper halves of the vector registers clean on a processor with
@@ -108,7 +109,7 @@ void WriteEachRow(const Bounds& bounds, std::size_t position, Rows& rows) {
     const std::int32_t last = bounds.To < bounds.From ? bounds.From : bounds.To;
     for (std::int32_t n = bounds.From;; ++n) {
         rows.KeepNumeral(WriteNumeral(n, rows.NumeralRoom()));
-        rows.KeepWords(spell(n, rows.WordsRoom()));
+        rows.KeepWords(numberwords::SpellInto(spell, n, rows.WordsRoom()).size());
         if (n >= last) break;
     }
 }
@@ -120,9 +121,9 @@ template <typename Sink>
 class ViewedRows {
 public:
     explicit ViewedRows(Sink& sink) : sink_(sink) {}
-    char* NumeralRoom() { return numeral_; }
+    listing::NumeralRoom NumeralRoom() { return numeral_; }
     void KeepNumeral(std::size_t size) { numeralSize_ = size; }
-    char* WordsRoom() { return words_; }
+    numberwords::WordsRoom WordsRoom() { return words_; }
     void KeepWords(std::size_t size) {
         sink_(std::string_view(numeral_, numeralSize_), std::string_view(words_, size));
     }
