@@ -12,11 +12,14 @@
 #   ./build.sh windows       install what is missing, cross-compile the Windows
 #                            programs for x86 and x64 with their zip and MSI (build-win/)
 #   ./build.sh windows-test  the same, then their tests under Wine
-# Programs land in build/bin/.
+# Programs land in build/bin/ (BUILD_DIR=dir: dir/bin/). Each native command
+# builds one preset of CMakePresets.json (release, asan, package), which holds
+# its settings; the Windows ones build win32/ with a mingw toolchain file.
+# ZIFFERLINGE_WERROR=ON in the environment turns warnings into errors (CI).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-BUILD_DIR=${BUILD_DIR:-build}
+BUILD_DIR=${BUILD_DIR:-build}  # the release preset's folder, or another one
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
           qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core xvfb xauth
           libespeak-ng-dev espeak-ng-data espeak-ng libpcaudio-dev poppler-utils
@@ -27,6 +30,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
 # Node.js from elsewhere, so its package is only wanted without the command.
 BENCH_PACKAGES=(python3-num2words)
 BENCH_COMMANDS=(npm:npm)
+# The sanitizer build is compiled by clang, with its sanitizer runtimes.
+SANITIZE_PACKAGES=(clang libclang-rt-14-dev)
 
 # install_missing_packages [PACKAGE ...] [COMMAND:PACKAGE ...]: PACKAGES
 # and the extra ones given; a COMMAND:PACKAGE only when COMMAND is missing.
@@ -59,9 +64,10 @@ install_web_tools() {
     fi
 }
 
+# build PRESET DIR: configures the preset of that name in DIR and builds it.
 build() {
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build "$BUILD_DIR"
+    cmake --preset "$1" -B "$2"
+    cmake --build "$2"
 }
 
 # The Windows edition: mingw-w64, Wine (32-bit too, for the x86 build), wixl
@@ -85,7 +91,7 @@ build_windows() {
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq wine32:i386
     fi
     # The Windows programs are compared with the Linux command-line tool.
-    [ -f "$BUILD_DIR/CMakeCache.txt" ] || cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    [ -f "$BUILD_DIR/CMakeCache.txt" ] || cmake --preset release -B "$BUILD_DIR"
     cmake --build "$BUILD_DIR" --target zifferlinge-cli
     local version
     version=$(sed -n 's/^project(Zifferlinge VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -132,19 +138,18 @@ case "$command" in
     run)
         install_missing_packages
         install_web_tools
-        build
+        build release "$BUILD_DIR"
         exec "$BUILD_DIR/bin/zifferlinge"
         ;;
     test)
         install_missing_packages
         install_web_tools
-        build
+        build release "$BUILD_DIR"
         ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
         ;;
     sanitize)
-        install_missing_packages
-        cmake --preset asan
-        cmake --build --preset asan
+        install_missing_packages "${SANITIZE_PACKAGES[@]}"
+        build asan build-asan
         ctest --preset asan -j "$(nproc)"
         ;;
     bench)
@@ -155,7 +160,7 @@ case "$command" in
     web)
         install_missing_packages
         install_web_tools
-        build
+        build release "$BUILD_DIR"
         [ "${2:-}" = "--no-serve" ] && { echo "The page: $BUILD_DIR/web/index.html"; exit 0; }
         port=${PORT:-8023}
         echo "Serving the page at http://127.0.0.1:$port/ (Ctrl+C stops)"
@@ -164,17 +169,12 @@ case "$command" in
     package)
         install_missing_packages
         # Debian's flags (hardening, no debug information: the packages are
-        # stripped), the install prefix /usr and Debian's place for Python
-        # packages; no tests, benchmarks or JavaScript module (not packaged).
+        # stripped), handed to the package preset, which holds the rest.
         export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
-        cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-            -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-            -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-            -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-            -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-            -DZIFFERLINGE_PYTHON_INSTALL_DIR=lib/python3/dist-packages \
-            -DZIFFERLINGE_BUILD_TESTS=OFF -DZIFFERLINGE_BUILD_BENCHMARKS=OFF -DZIFFERLINGE_JS=OFF
-        cmake --build build-pkg
+        ZIFFERLINGE_DEB_CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+        ZIFFERLINGE_DEB_LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+        export ZIFFERLINGE_DEB_CXXFLAGS ZIFFERLINGE_DEB_LDFLAGS
+        build package build-pkg
         rm -f build-pkg/*.deb
         (cd build-pkg && cpack)
         ls -l build-pkg/*.deb

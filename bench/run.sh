@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks, runs them all and prints the summary.
-#   bench/run.sh                  build in build-bench
-#   BUILD_DIR=dir bench/run.sh    build in dir
+#   bench/run.sh                  build the bench preset in build-bench
+#   BUILD_DIR=dir bench/run.sh    build it in dir
 #   BASELINE_CLI=path bench/run.sh  the command-line tool's pipe run also
 #                                   times that build of the tool, in turns
 #   CLI_COUNT=n bench/run.sh      numbers in that run (default 100,000,000)
@@ -13,7 +13,7 @@ BUILD_DIR=${BUILD_DIR:-build-bench}
 REPETITIONS=${REPETITIONS:-3}
 RESULTS="$BUILD_DIR/bench-results"
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIFFERLINGE_BUILD_BENCHMARKS=ON >/dev/null
+cmake --preset bench -B "$BUILD_DIR" >/dev/null
 cmake --build "$BUILD_DIR" --target zifferlinge_bench parse_bench window_bench export_bench zifferlinge-cli zifferlinge_python zifferlinge_js
 # The peers of the JavaScript module, as pinned in bench/js/package-lock.json.
 npm ci --prefix bench/js --no-audit --no-fund --loglevel=error
