@@ -173,7 +173,7 @@ void ListingFloor(benchmark::State& state, numberwords::SpellIntoProc spell, std
 // As a C++ user of ICU would spell many numbers: one formatter, built once,
 // and for each number its text as a new UTF-8 string, like our converters
 // return a new string. The UnicodeString is reused, which only helps ICU.
-void IcuSpellNumbers(benchmark::State& state, std::string locale, bool random) {
+void IcuSpellNumbers(benchmark::State& state, const std::string& locale, bool random) {
     UErrorCode status = U_ZERO_ERROR;
     icu::RuleBasedNumberFormat formatter(icu::URBNF_SPELLOUT, icu::Locale(locale.c_str()), status);
     if (U_FAILURE(status)) {

@@ -116,7 +116,7 @@ void OurParse(benchmark::State& state, std::size_t position, bool random, Way wa
 // ICU's parse of ICU's own words, as a C++ user of ICU would call it: one
 // formatter built once, the texts as UnicodeStrings made beforehand (which
 // only helps ICU).
-void IcuParse(benchmark::State& state, std::string locale, bool random, bool lenient) {
+void IcuParse(benchmark::State& state, const std::string& locale, bool random, bool lenient) {
     UErrorCode status = U_ZERO_ERROR;
     icu::RuleBasedNumberFormat formatter(icu::URBNF_SPELLOUT, icu::Locale(locale.c_str()), status);
     if (U_FAILURE(status)) {

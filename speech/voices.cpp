@@ -70,7 +70,7 @@ const Voice& VoiceFor(std::size_t position) {
 std::string SpeechText(std::size_t position, std::int32_t n) {
     const std::string_view code = numberwords::LanguageCode(position);
     if (IsJapanese(code)) {
-        const std::string romaji = numberwords::SpellJapaneseRomaji(n);
+        std::string romaji = numberwords::SpellJapaneseRomaji(n);
         if (auto kana = RomajiToKana(romaji)) return *kana;
         return romaji;
     }

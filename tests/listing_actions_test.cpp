@@ -81,7 +81,7 @@ std::vector<Rows> FromCsvFiles(const QStringList& paths) {
     python.start("/usr/bin/python3", QStringList{"-c", script} + paths);
     if (!python.waitForFinished(60000) || python.exitCode() != 0) return {};
     std::vector<Rows> files;
-    for (const QJsonValue& file : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+    for (const QJsonValue file : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
         Rows rows;
         const QJsonArray records = file.toArray();
         for (qsizetype i = 0; i < records.size(); ++i) {
@@ -132,7 +132,7 @@ class ListingActionsTest : public QObject {
     QString TakeBox() {
         QMessageBox* box = OpenBox(form.get());
         if (box == nullptr) return {};
-        const QString text = box->text();
+        QString text = box->text();
         box->close();
         QCoreApplication::processEvents();
         return text;

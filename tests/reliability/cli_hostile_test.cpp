@@ -58,7 +58,7 @@ private:
 CliOutcome RunCli(const std::vector<std::string>& args, const std::string& input = "", Output output = Output::File,
            bool ignoreSigpipe = false, const char* stdinPath = nullptr) {
     TempDir dir;
-    const std::string base = dir.Path();
+    const std::string& base = dir.Path();
     std::ofstream(base + "/in", std::ios::binary) << input;
     int pipeFds[2] = {-1, -1};
     if (output == Output::PipeClosedAfterFirstLine && pipe(pipeFds) != 0) return {};

@@ -305,7 +305,7 @@ UniqueResult CheckUnique(std::size_t position, std::uint64_t last, const Options
             std::string words = spell(static_cast<std::int32_t>(n));
             auto it = std::find_if(byText.begin(), byText.end(), [&](const auto& e) { return e.first == words; });
             if (it == byText.end()) {
-                byText.push_back({std::move(words), {n}});
+                byText.emplace_back(std::move(words), std::vector<std::uint32_t>{n});
             } else {
                 it->second.push_back(n);
             }
