@@ -3,10 +3,12 @@
 // bytes, and whatever the buffer held before.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "numberwords/language_table.h"
@@ -25,6 +27,12 @@ std::vector<std::int32_t> Numbers() {
     for (int i = 0; i < 20'000; ++i) v.push_back(static_cast<std::int32_t>(1 + gen() % 999'999'999u));
     return v;
 }
+
+// The typed form takes a buffer of the full size and nothing smaller.
+static_assert(std::is_convertible_v<char (&)[numberwords::kSpellBufferSize], numberwords::WordsRoom>);
+static_assert(std::is_convertible_v<std::array<char, numberwords::kSpellBufferSize>&, numberwords::WordsRoom>);
+static_assert(!std::is_convertible_v<char (&)[numberwords::kMaxWordsLength], numberwords::WordsRoom>);
+static_assert(!std::is_convertible_v<char*, numberwords::WordsRoom>);
 
 TEST(SpellInto, SameBytesAsTheStringInsideTheCallersBuffer) {
     static_assert(numberwords::kSpellBufferSize >= numberwords::kMaxWordsLength);

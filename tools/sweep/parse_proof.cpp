@@ -141,8 +141,8 @@ std::string Listed(const std::vector<std::int32_t>& numbers) {
 void CheckOne(std::size_t position, const Typing& typing, std::uint32_t n, Findings& f,
               std::vector<std::int32_t>& numbers, std::string& typed) {
     const auto number = static_cast<std::int32_t>(n);
-    char buffer[numberwords::kSpellBufferSize];
-    const std::string_view words(buffer, numberwords::LanguageTable[position].SpellInto(number, buffer));
+    char room[numberwords::kSpellBufferSize];
+    const std::string_view words = numberwords::SpellInto(numberwords::LanguageTable[position].SpellInto, number, room);
     ++f.checked;
 
     numberwords::ParseExact(position, words, numbers);
