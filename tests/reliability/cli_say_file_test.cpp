@@ -248,7 +248,7 @@ TEST(SayFile, ASuccessfulWriteLeavesAWholeFile) {
         std::vector<std::string> args;  // before LANGUAGE N; PATH stands for the folder
         std::function<void(const ScratchFolder&, const ToolRun&)> check;
     };
-    const auto onlyEntries = [](const ScratchFolder& f, std::set<std::string> names) {
+    const auto onlyEntries = [](const ScratchFolder& f, const std::set<std::string>& names) {
         EXPECT_EQ(Names(Snapshot(f.Path())), names) << "nothing else is left in the folder";
     };
     const std::vector<Case> cases = {
