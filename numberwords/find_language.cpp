@@ -1,5 +1,6 @@
 // Finding a language by what a user types.
 #include <string>
+#include <string_view>
 
 #include "numberwords/language_table.h"
 
@@ -19,6 +20,55 @@ std::string Folded(std::string_view utf8) {
             if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 0x20);
             ++i;
         }
+    }
+    return out;
+}
+
+// The Latin-1 letters that a letter and one combining mark stand for, as
+// Unicode's canonical composition makes them: "u" and U+0308 (combining
+// diaeresis) are "\xFC" (u with diaeresis). By mark (U+0300..U+033F, whose
+// UTF-8 is 0xCC and one byte more): the letters it composes with, and what
+// each becomes.
+struct Composition {
+    unsigned char markTrail;
+    std::string_view letters;
+    std::string_view composed;  // Latin-1
+};
+constexpr Composition kCompositions[] = {
+    {0x80, "AEIOUaeiou", "\xC0\xC8\xCC\xD2\xD9\xE0\xE8\xEC\xF2\xF9"},              // grave
+    {0x81, "AEIOUYaeiouy", "\xC1\xC9\xCD\xD3\xDA\xDD\xE1\xE9\xED\xF3\xFA\xFD"},  // acute
+    {0x82, "AEIOUaeiou", "\xC2\xCA\xCE\xD4\xDB\xE2\xEA\xEE\xF4\xFB"},              // circumflex
+    {0x83, "ANOano", "\xC3\xD1\xD5\xE3\xF1\xF5"},                                      // tilde
+    {0x88, "AEIOUaeiouy", "\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC\xFF"},        // diaeresis
+    {0x8A, "Aa", "\xC5\xE5"},                                                              // ring above
+    {0xA7, "Cc", "\xC7\xE7"},                                                              // cedilla
+};
+
+// The Latin-1 letter of `letter` and the mark whose UTF-8 is 0xCC `markTrail`, or 0.
+unsigned char ComposedLetter(char letter, unsigned char markTrail) {
+    for (const Composition& composition : kCompositions) {
+        const std::size_t at = composition.markTrail == markTrail ? composition.letters.find(letter) : std::string_view::npos;
+        if (at != std::string_view::npos) return static_cast<unsigned char>(composition.composed[at]);
+    }
+    return 0;
+}
+
+// UTF-8 text with every letter and combining mark that Latin-1 has as one
+// letter composed into that letter, so that a caption typed or pasted in
+// decomposed form ("Tu" U+0308 "rkisch") is the caption: the letters with
+// marks that the captions hold are all Latin-1's.
+std::string Composed(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (i + 2 < utf8.size() && utf8[i + 1] == '\xCC') {
+            if (const unsigned char letter = ComposedLetter(utf8[i], static_cast<unsigned char>(utf8[i + 2]))) {
+                AppendUtf8(out, letter);
+                i += 2;
+                continue;
+            }
+        }
+        out += utf8[i];
     }
     return out;
 }
@@ -51,7 +101,7 @@ bool HasHighBytes(std::string_view text) {
 
 std::optional<std::size_t> FindLanguage(std::string_view name) {
     if (auto position = AsPosition(name)) return position;
-    const std::string asUtf8 = Folded(WithoutQuotes(name));
+    const std::string asUtf8 = Folded(Composed(WithoutQuotes(name)));
     // The same bytes read as Windows-1252, the code of the captions.
     const std::string asWindows = HasHighBytes(name)
                                       ? Folded(WithoutQuotes(WordsToUtf8(name, DisplayFont::Verdana)))
