@@ -3,8 +3,8 @@
 # lintian, the desktop entry and metainfo validators; then installs them with
 # apt, uses each one (the tool, a program built against the library through
 # pkg-config and through CMake, the manual pages, the completion, the Python
-# module, the window offscreen), removes them again and checks that no file
-# of theirs is left.
+# module with its byte code, the window offscreen), removes them again and
+# checks that no file of theirs is left, byte code included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,8 +19,8 @@ packages=()
 for deb in "${debs[@]}"; do packages+=("$(dpkg-deb -f "$deb" Package)"); done
 version=$(dpkg-deb -f "${debs[0]}" Version)
 
-step "lintian (errors fail; warnings are listed)"
-lintian --fail-on error "${debs[@]}"
+step "lintian (errors and warnings fail)"
+lintian --fail-on error,warning "${debs[@]}"
 
 step "the command-line tool needs no Qt"
 # (No grep -q on a pipe: with pipefail, the writer's SIGPIPE would fail it.)
@@ -55,9 +55,13 @@ step "the installed tool"
 if ldd /usr/bin/zifferlinge-cli | grep -i qt; then exit 1; fi
 packaging/completion_test.sh /usr/bin /usr/share/bash-completion/completions/zifferlinge-cli
 
+# Python as a user runs it, writing byte code (CI's environment may not).
+user_python() (cd / && env -u PYTHONDONTWRITEBYTECODE /usr/bin/python3 "$@")
+python_package=/usr/lib/python3/dist-packages/zifferlinge
 if [ -e build-pkg/python3-zifferlinge_*.deb ]; then
-    step "the installed Python module"
-    /usr/bin/python3 -c 'import zifferlinge; assert zifferlinge.spell(21, "de") == "einundzwanzig"'
+    step "the installed Python module, its byte code compiled on installing"
+    ls "$python_package"/__pycache__/__init__.*.pyc >/dev/null
+    user_python -c 'import zifferlinge; assert zifferlinge.spell(21, "de") == "einundzwanzig"'
 fi
 
 step "manual pages"
@@ -86,10 +90,23 @@ apt_get purge "${packages[@]}" >/dev/null
 installed=0
 left=0
 while read -r path; do
+    [ "$path" != "/." ] || continue  # the root, which a package built by dpkg-deb lists
     [ -e "$path" ] || [ -L "$path" ] || continue
     # A folder may stay when another package owns it too.
     if [ -d "$path" ] && [ ! -L "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
     echo "left behind: $path" >&2
     left=1
 done <"$listed"
+# Byte code belongs to no package; left behind, it would keep the module's
+# folder and make "import zifferlinge" find an empty namespace package.
+if [ -e build-pkg/python3-zifferlinge_*.deb ]; then
+    if [ -e "$python_package" ]; then
+        echo "left behind: $python_package" >&2
+        left=1
+    fi
+    if user_python -c 'import zifferlinge' 2>/dev/null; then
+        echo "zifferlinge can still be imported" >&2
+        left=1
+    fi
+fi
 exit "$left"

@@ -36,11 +36,12 @@ Klingon, as single-byte text, with the display code that turns that text into
 UTF-8.
 .
 This package holds the shared library.")
-# The ldconfig trigger that Debian's library packages declare. CPack writes
-# postinst and postrm scripts calling ldconfig as well, for any library in
-# /usr/lib; lintian warns (maintscript-calls-ldconfig) that the call is
-# redundant beside the trigger: ldconfig runs twice, no harm done.
+# The ldconfig trigger that Debian's library packages declare, and no more:
+# the postinst and postrm that CPack writes beside it for any library in
+# /usr/lib, which call ldconfig again, are taken out of the package once it
+# is made.
 set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/triggers)
+list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/drop_ldconfig_scripts.cmake)
 
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_COMPONENT_DEV_DEPENDS lib)
@@ -75,6 +76,10 @@ set(CPACK_DEBIAN_PYTHON_DESCRIPTION "whole numbers as number words in many langu
 The Python module zifferlinge spells whole numbers of the signed 32-bit range
 as their number words in many language variants, as str in UTF-8 or as the
 single-byte text, and lists ranges as the window does.")
+# Its byte code is compiled when it is installed and removed before it is
+# removed, as Debian's Python packages do (py3compile, py3clean).
+set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_EXTRA
+  ${CMAKE_CURRENT_SOURCE_DIR}/python3-zifferlinge/postinst ${CMAKE_CURRENT_SOURCE_DIR}/python3-zifferlinge/prerm)
 # The module is built for one Python version; dpkg-shlibdeps sees the C++
 # libraries it needs, not the interpreter.
 set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
