@@ -3,10 +3,12 @@
 // (zifferlinge/__init__.py) only gives the answers their named types.
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,8 +16,9 @@
 #include <vector>
 
 #include "listing/listing.h"
-#include "parse_text.h"
 #include "numberwords/language_table.h"
+#include "parse_text.h"
+#include "quoting.h"
 
 #ifndef ZIFFERLINGE_VERSION
 #define ZIFFERLINGE_VERSION "unknown"
@@ -66,12 +69,14 @@ struct NameHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-std::size_t Lookup(py::handle lang, std::string_view name) {
+// The name as the command-line tool quotes what it was given: escaped where
+// it is not printable UTF-8, and cut when long.
+std::size_t Lookup(std::string_view name) {
     const auto position = numberwords::FindLanguage(name);
     if (!position) {
-        throw py::value_error("unknown language " + py::repr(lang).cast<std::string>() + ": give a position 0.." +
+        throw py::value_error("unknown language " + cli::Quoted(name) + ": give a position 0.." +
                               std::to_string(numberwords::LanguageTable.size() - 1) +
-                              ", a caption such as 'Deutsch' or a code such as 'de' (see languages())");
+                              ", a caption such as \"Deutsch\" or a code such as \"de\" (see languages())");
     }
     return *position;
 }
@@ -103,7 +108,7 @@ std::size_t Position(py::handle lang) {
     if (const auto hit = known.find(name); hit != known.end()) {
         found = hit->second;
     } else {
-        found = Lookup(lang, name);
+        found = Lookup(name);
         if (known.size() >= kKnownLimit) known.clear();
         known.emplace(name, found);
     }
@@ -194,19 +199,44 @@ py::bytes SpellBytes(py::handle n, py::handle lang) {
     return py::bytes(words, size);
 }
 
+// Numbers per chunk of spell_range: the library spells a chunk without the
+// GIL, then the strings are made with it held, and a pending signal (Ctrl+C)
+// is taken between chunks, a fraction of a millisecond apart.
+constexpr std::int64_t kRangeChunk = 8192;
+
 py::list SpellRange(py::handle start, py::handle stop, py::handle lang) {
     const std::int64_t first = IntIn(start, "start", kInt32Min, kInt32Max);
     const std::int64_t end = IntIn(stop, "stop", kInt32Min, kInt32Max + 1);
     const std::size_t p = Position(lang);
     const numberwords::SpellIntoProc spell = numberwords::LanguageTable[p].SpellInto;
     const CharTable& chars = *positionChars[p];
-    py::list all(end > first ? static_cast<std::size_t>(end - first) : 0);
-    char words[numberwords::kSpellBufferSize];
-    for (std::int64_t n = first; n < end; ++n) {
-        const std::size_t size = spell(static_cast<std::int32_t>(n), words);
-        PyObject* text = NewWordsText({words, size}, chars);
-        if (text == nullptr) throw py::error_already_set();
-        PyList_SET_ITEM(all.ptr(), n - first, text);
+    // The whole list first: a range whose list cannot be held raises
+    // MemoryError before any work.
+    const std::int64_t count = end > first ? end - first : 0;
+    py::list all = py::reinterpret_steal<py::list>(PyList_New(static_cast<Py_ssize_t>(count)));
+    if (!all) throw py::error_already_set();
+    const std::int64_t most = std::min(kRangeChunk, count);
+    const std::unique_ptr<char[]> words(new char[most * numberwords::kMaxWordsLength + numberwords::kSpellBufferSize]);
+    const std::unique_ptr<std::uint32_t[]> ends(new std::uint32_t[most]);
+    for (std::int64_t done = 0; done < count; done += kRangeChunk) {
+        const std::int64_t size = std::min(kRangeChunk, count - done);
+        {
+            py::gil_scoped_release unlocked;
+            std::size_t at = 0;
+            for (std::int64_t i = 0; i < size; ++i) {
+                at += spell(static_cast<std::int32_t>(first + done + i), words.get() + at);
+                ends[i] = static_cast<std::uint32_t>(at);
+            }
+        }
+        std::size_t from = 0;
+        for (std::int64_t i = 0; i < size; ++i) {
+            const std::size_t to = ends[i];
+            PyObject* text = NewWordsText({words.get() + from, to - from}, chars);
+            if (text == nullptr) throw py::error_already_set();
+            PyList_SET_ITEM(all.ptr(), done + i, text);
+            from = to;
+        }
+        if (PyErr_CheckSignals() != 0) throw py::error_already_set();
     }
     return all;
 }
@@ -247,18 +277,30 @@ std::pair<std::string_view, bindings::TextForm> ParseInput(py::handle text) {
     return {Utf8Of(text, "text"), bindings::TextForm::RealLetters};
 }
 
+// The library parses without the GIL; the text stays alive and unchanged
+// meanwhile, as the caller holds it and Python's str and bytes do not change.
 py::list Parse(py::handle text, py::handle lang, bool exact) {
     const auto [input, form] = ParseInput(text);
+    const std::size_t p = Position(lang);
+    std::vector<std::int32_t> found;
+    {
+        py::gil_scoped_release unlocked;
+        found = bindings::Parse(p, input, form, exact);
+    }
     py::list numbers;
-    for (const std::int32_t n : bindings::Parse(Position(lang), input, form, exact)) numbers.append(n);
+    for (const std::int32_t n : found) numbers.append(n);
     return numbers;
 }
 
 py::list Identify(py::handle text) {
-    py::list matches;
-    for (const numberwords::LanguageMatch& match : numberwords::Identify(ParseInput(text).first)) {
-        matches.append(py::make_tuple(match.Position, match.Number));
+    const std::string_view input = ParseInput(text).first;
+    std::vector<numberwords::LanguageMatch> found;
+    {
+        py::gil_scoped_release unlocked;
+        found = numberwords::Identify(input);
     }
+    py::list matches;
+    for (const numberwords::LanguageMatch& match : found) matches.append(py::make_tuple(match.Position, match.Number));
     return matches;
 }
 

@@ -1,5 +1,7 @@
 """The Python module against the command-line tool: same words, same listing."""
 
+import unicodedata
+
 import pytest
 
 import zifferlinge
@@ -46,9 +48,23 @@ def test_spell_range_edges(start, stop):
 def test_one_language_by_every_name(cli_languages):
     for position, caption, code, _ in cli_languages:
         words = zifferlinge.spell(21, position)
-        for name in (code, code.upper(), caption, caption.lower(), str(position)):
+        # Decomposed captions ("Tu" U+0308 "rkisch") are the same captions.
+        for name in (code, code.upper(), caption, caption.lower(), str(position), caption.strip('"'),
+                     unicodedata.normalize("NFD", caption), unicodedata.normalize("NFD", caption.upper())):
             assert zifferlinge.spell(21, name) == words, name
-        assert zifferlinge.spell(21, caption.strip('"')) == words
+
+
+@pytest.mark.parametrize("name, quoted", [
+    ("x" * 10_000_000, '"' + "x" * 60 + '..."'),
+    ('a\nb\t"c"\\', r'"a\x0Ab\x09\x22c\x22\x5C"'),
+    ("\u202eevil\u200b", r'"\u{202E}evil\u{200B}"'),
+    ("Tu\u0308rkish", '"Tu\u0308rkish"'),
+], ids=["long", "controls", "invisible", "decomposed"])
+def test_unknown_language_is_quoted_short_and_escaped(name, quoted):
+    with pytest.raises(ValueError) as raised:
+        zifferlinge.spell(1, name)
+    message = str(raised.value)
+    assert quoted in message and len(message) < 200, message
 
 
 @pytest.mark.parametrize("call", [
