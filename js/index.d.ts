@@ -3,10 +3,17 @@
 //
 // A language is named as the command-line tool takes it: its position (see languages())
 // (a number or a string), its caption ("Deutsch", "Russisch") or its code
-// ("de", "ja-Latn", "hsb"); letter case is ignored. An unknown language
-// throws a RangeError, a language of another type a TypeError. Numbers are
-// signed 32-bit integers: another number throws a RangeError, a value that
-// is not a number a TypeError.
+// ("de", "ja-Latn", "hsb"); letter case is ignored, and so is the difference
+// between composed and decomposed letters ("T\u00FCrkisch", "Tu\u0308rkisch").
+// An unknown language throws a RangeError, which quotes the name as the
+// command-line tool does (escaped, cut after 60 bytes); a language of another
+// type throws a TypeError. Numbers are signed 32-bit integers: another number
+// throws a RangeError, a value that is not a number a TypeError.
+//
+// Single calls cost about what a batch costs a number: a language in steady
+// use (some 50,000 numbers) learns the pieces of its words from the library
+// once, in a few milliseconds, and joins them; consecutive numbers are spelt
+// ahead in batches. prepare() does the learning at once.
 
 /** A position (see languages()), a caption or a code. */
 export type Language = string | number;
@@ -70,8 +77,9 @@ export interface Identification {
   number: number;
 }
 
+/** The options of parse: an object (another value throws a TypeError). */
 export interface ParseOptions {
-  /** Whether the text must be the words exactly as spell (or spellBytes) gives them, blanks included. */
+  /** Whether the text must be the words exactly as spell (or spellBytes) gives them, blanks included (a boolean). */
   exact?: boolean;
 }
 
@@ -82,8 +90,17 @@ export interface Zifferlinge {
   spell(n: number, lang: Language): string;
   /** The words of `n` as the converter writes them: its single-byte text. */
   spellBytes(n: number, lang: Language): Uint8Array;
-  /** The words of every number from `from` to `to`, both included, in real letters; [] when `to` < `from`. */
+  /**
+   * The words of every number from `from` to `to`, both included, in real letters; [] when `to` < `from`.
+   * At most 16,777,216 numbers (2**24) a call, about 1 GB of strings: a longer range throws a RangeError
+   * before any work, as its strings would not fit a JavaScript heap.
+   */
   spellRange(from: number, to: number, lang: Language): string[];
+  /**
+   * Learns the pieces of the language's words now (a few milliseconds) rather than once the language is in
+   * steady use; true when they fit, as they do for every language today.
+   */
+  prepare(lang: Language): boolean;
   /**
    * The numbers from 1 to 999,999,999 whose words in `lang` are `text`, ascending: real letters (a
    * string) or the converter's single-byte text (a Uint8Array). Leniently (the default) letter case

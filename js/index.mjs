@@ -1,21 +1,50 @@
 // Zifferlinge from JavaScript: the number words of the C++ library, compiled
 // to WebAssembly. Every word and every decision about a language or a bound
-// comes from the library; this file only carries numbers and texts across.
+// comes from the library; this file only carries numbers and texts across,
+// and keeps what the library gave it to hand out again.
 import createZifferlingeWasm from './zifferlinge_wasm.mjs';
 
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
-// Numbers per trip into the module in spellRange: bounds its result buffer.
-const RANGE_CHUNK = 65536;
+// Numbers per trip into the module in spellRange: its result buffer stays
+// small enough for the processor's caches between writing and reading.
+const RANGE_CHUNK = 4096;
+// The most numbers one spellRange call spells. Its array takes some 60 bytes
+// a word, so a larger one would not fit the memory that a JavaScript engine
+// gives one heap (Node's default is 2 to 4 GB) and would end the process
+// rather than throw; such a range is refused before any work.
+const RANGE_LIMIT = 2 ** 24;
+// The longest array made at its full length (V8 keeps one of up to 100,000
+// elements a plain array, a longer one a dictionary).
+const FULL_LENGTH_ARRAY = 65536;
 // Letters turned into one string at a time when a batch is cut into words:
 // a string of up to 64 KiB is an ordinary young object in V8, which is a plain
 // copy, where a larger one takes pages of its own.
 const PIECE_LETTERS = 32768;
 // Language names remembered after their first look-up.
 const LANGUAGE_CACHE_SIZE = 256;
+// Numbers a language spells before it learns the pieces of its words, which
+// takes a few milliseconds: well spent on a language in steady use, not on
+// one that spells a handful.
+const LEARN_AFTER = 50000;
+// Single calls for consecutive numbers of one language are answered from a
+// batch spelt ahead after this many in a row; the batch grows from the first
+// size to the last while they keep coming, so that no more than about as many
+// words are spelt ahead as have been asked for.
+const AHEAD_AFTER = 3;
+const AHEAD_FIRST = 16;
+const AHEAD_LAST = 4096;
+// The tables of a learnt model, in the module's order (word_pieces.h).
+const HIGH_ALONE = 0;
+const HIGH_BEFORE_MIDDLE = 1;
+const HIGH_BEFORE_LAST = 2;
+const MIDDLE_ALONE = 3;
+const LAST_ALONE = 7;
+const LAST_AFTER = 8;
+const TABLE_COUNT = 9;
 
 function checkInt32(value, name) {
-  if (typeof value !== 'number') throw new TypeError(`${name} must be a number, not ${typeof value}`);
+  if (typeof value !== 'number') throw new TypeError(`${name} must be a number, not ${typeName(value)}`);
   if (!Number.isInteger(value) || value < INT32_MIN || value > INT32_MAX) {
     throw new RangeError(`${name} ${value} is not a signed 32-bit integer (${INT32_MIN}..${INT32_MAX})`);
   }
@@ -23,8 +52,24 @@ function checkInt32(value, name) {
 }
 
 function checkString(value, name) {
-  if (typeof value !== 'string') throw new TypeError(`${name} must be a string, not ${typeof value}`);
+  if (typeof value !== 'string') throw new TypeError(`${name} must be a string, not ${typeName(value)}`);
   return value;
+}
+
+function typeName(value) {
+  return value === null ? 'null' : typeof value;
+}
+
+// The `exact` of parse's options: an object (or nothing) whose exact is a
+// boolean (or missing).
+function exactOption(options) {
+  if (options === undefined) return false;
+  if (options === null || typeof options !== 'object') {
+    throw new TypeError(`options must be an object such as { exact: true }, not ${typeName(options)}`);
+  }
+  const { exact = false } = options;
+  if (typeof exact !== 'boolean') throw new TypeError(`options.exact must be a boolean, not ${typeName(exact)}`);
+  return exact;
 }
 
 // Letters of the module's memory as a string, from UTF-16 code units or from
@@ -46,21 +91,26 @@ function bindings(wasm) {
   const readUtf16 = textReader(2);
   const readLatin1 = textReader(1);
   const positions = new Map();
+  // The last language asked for and its position; no caller holds the first.
+  let lastLang = Symbol('none');
+  let lastPosition = -1;
 
-  // The module's memory may grow during a call, so its view is taken anew.
+  // The module's memory may grow during any call that allocates in it, which
+  // detaches every view of the old memory: a view is taken only after the
+  // calls that may grow it.
   const resultBytes = () => {
     const start = wasm._zl_bytes();
     return wasm.HEAPU8.subarray(start, start + wasm._zl_bytes_size());
   };
   const resultText = () => readUtf16(wasm.HEAPU8.buffer, wasm._zl_text(), wasm._zl_text_size());
   // The `count` words of a batch, cut out of the text (or, with width 1, the
-  // narrow text) where the ends say, a piece of the text at a time.
-  const resultWords = (count, width = 2) => {
+  // narrow text) where the ends say, a piece of the text at a time; into
+  // `words` from `at` on, or a new array.
+  const resultWords = (count, width = 2, words = new Array(count), at = 0) => {
     const memory = wasm.HEAPU8.buffer;
     const read = width === 1 ? readLatin1 : readUtf16;
     const text = width === 1 ? wasm._zl_narrow() : wasm._zl_text();
     const ends = new Uint32Array(memory, wasm._zl_ends(), count);
-    const words = new Array(count);
     let start = 0;
     let i = 0;
     while (i < count) {
@@ -72,7 +122,7 @@ function bindings(wasm) {
       const piece = read(memory, text + width * pieceStart, ends[last] - pieceStart);
       for (; i <= last; i++) {
         const end = ends[i];
-        words[i] = piece.substring(start - pieceStart, end - pieceStart);
+        words[at + i] = piece.substring(start - pieceStart, end - pieceStart);
         start = end;
       }
     }
@@ -84,7 +134,12 @@ function bindings(wasm) {
     parts.pop();
     return parts;
   };
-  const writeInput = (bytes) => wasm.HEAPU8.set(bytes, wasm._zl_input(bytes.length));
+  // Hands the bytes to the module as its input: room first, which may grow
+  // the memory, then the view to write through.
+  const writeInput = (bytes) => {
+    const at = wasm._zl_input(bytes.length);
+    wasm.HEAPU8.set(bytes, at);
+  };
 
   // The two bound texts as one input: the lower bound's bytes, then the upper's.
   function boundTexts(fromText, toText) {
@@ -96,32 +151,130 @@ function bindings(wasm) {
     return { both, fromLength: from.length };
   }
 
-  function position(lang) {
+  function lookUp(lang) {
     let name = lang;
     if (typeof lang === 'number') {
       name = String(lang);
     } else if (typeof lang !== 'string') {
-      throw new TypeError(`language must be a code, a caption or a position, not ${typeof lang}`);
+      throw new TypeError(`language must be a code, a caption or a position, not ${typeName(lang)}`);
     }
     let found = positions.get(name);
     if (found === undefined) {
       writeInput(encoder.encode(name));
       found = wasm._zl_find_language();
       if (found < 0) {
-        throw new RangeError(`unknown language ${JSON.stringify(lang)}: give a position 0..${table.length - 1}, ` +
-                             'a caption such as "Deutsch" or a code such as "de" (see languages())');
+        // The name as the command-line tool quotes what it was given:
+        // escaped, and cut when long.
+        wasm._zl_quote_input();
+        throw new RangeError(`unknown language ${decoder.decode(resultBytes())}: give a position ` +
+                             `0..${table.length - 1}, a caption such as "Deutsch" or a code such as "de" ` +
+                             '(see languages())');
       }
       if (positions.size >= LANGUAGE_CACHE_SIZE) positions.clear();
       positions.set(name, found);
     }
+    lastLang = lang;
+    lastPosition = found;
     return found;
   }
+  // The last language asked for is known without a look-up.
+  const position = (lang) => (lang === lastLang ? lastPosition : lookUp(lang));
 
   wasm._zl_languages();
   const table = lines(decoder.decode(resultBytes())).map((line) => {
     const [pos, code, caption, font] = line.split('\t');
     return { position: Number(pos), code, caption, font };
   });
+
+  // What each language has learnt of its words: undefined until it has spelt
+  // LEARN_AFTER numbers, then its model, or null where its words fit none.
+  const models = new Array(table.length).fill(undefined);
+  const spelt = new Array(table.length).fill(0);
+
+  // A model's pieces as strings: each table fetched from the module when
+  // first needed. The joining is the module's PartsOf, piece by piece.
+  function learnt(p, base, last, starts) {
+    const square = base * base;
+    const tables = new Array(TABLE_COUNT).fill(null);
+    const fetch = (t) => {
+      tables[t] = resultWords(starts[t + 1] - starts[t], wasm._zl_pieces(p, t));
+      return tables[t];
+    };
+    const piece = (t, value) => (tables[t] ?? fetch(t))[value];
+    return {
+      last,
+      words(n) {
+        const high = (n / square) | 0;
+        const rest = n - high * square;
+        const middle = (rest / base) | 0;
+        const low = rest - middle * base;
+        let words = low === 0 ? '' : piece((high | middle) !== 0 ? LAST_AFTER : LAST_ALONE, low);
+        if (middle !== 0) words = piece(MIDDLE_ALONE + (high !== 0 ? 2 : 0) + (low !== 0 ? 1 : 0), middle) + words;
+        if (high !== 0) {
+          words = piece(middle !== 0 ? HIGH_BEFORE_MIDDLE : low !== 0 ? HIGH_BEFORE_LAST : HIGH_ALONE, high) + words;
+        }
+        return words;
+      },
+    };
+  }
+
+  // Has the language learn the pieces of its words, once.
+  function learn(p) {
+    if (models[p] === undefined) {
+      const base = wasm._zl_learn(p);
+      if (base === 0) {
+        models[p] = null;
+      } else {
+        const facts = resultInt32s(2 + TABLE_COUNT + 1);
+        models[p] = learnt(p, base, facts[1], facts.slice(2));
+      }
+    }
+    return models[p] !== null;
+  }
+
+  // Counts numbers spelt in a language, which learns its pieces once it is
+  // in steady use.
+  function count(p, numbers) {
+    spelt[p] += numbers;
+    if (spelt[p] >= LEARN_AFTER) learn(p);
+  }
+
+  // One trip into the module: the words of first .. first + n - 1 (into
+  // `words` from `at` on, or a new array).
+  function spellChunk(first, n, p, words, at) {
+    count(p, n);
+    return resultWords(n, wasm._zl_spell_range(first, n, p), words, at);
+  }
+
+  // Per language, the batch spelt ahead for consecutive single calls.
+  const ahead = table.map(() => ({ from: 0, words: [], next: NaN, run: 0, size: AHEAD_FIRST }));
+
+  function spellOne(n, p) {
+    const state = ahead[p];
+    const at = n - state.from;
+    if (at >= 0 && at < state.words.length) {
+      state.next = n + 1;
+      return state.words[at];
+    }
+    if (n === state.next) {
+      state.run++;
+    } else {
+      state.run = 0;
+      state.size = AHEAD_FIRST;
+    }
+    state.next = n + 1;
+    if (state.run >= AHEAD_AFTER) {
+      state.from = n;
+      state.words = spellChunk(n, Math.min(state.size, INT32_MAX - n + 1), p);
+      state.size = Math.min(2 * state.size, AHEAD_LAST);
+      return state.words[0];
+    }
+    const model = models[p];
+    if (model !== undefined && model !== null && n >= 1 && n <= model.last) return model.words(n);
+    count(p, 1);
+    wasm._zl_spell(n, p);
+    return resultText();
+  }
 
   // A text to parse: a string of real letters, or the converter's bytes.
   function parseInput(text) {
@@ -136,16 +289,18 @@ function bindings(wasm) {
   return Object.freeze({
     languages: () => table.map((entry) => ({ ...entry })),
 
+    prepare: (lang) => learn(position(lang)),
+
     spell(n, lang) {
-      checkInt32(n, 'number');
-      wasm._zl_spell(n, position(lang));
-      return resultText();
+      if (typeof n !== 'number' || (n | 0) !== n) checkInt32(n, 'number');
+      return spellOne(n, position(lang));
     },
 
     spellBytes(n, lang) {
-      checkInt32(n, 'number');
+      if (typeof n !== 'number' || (n | 0) !== n) checkInt32(n, 'number');
       wasm._zl_spell_bytes(n, position(lang));
-      return resultBytes().slice();
+      const start = wasm._zl_bytes();
+      return wasm.HEAPU8.slice(start, start + wasm._zl_bytes_size());
     },
 
     spellRange(from, to, lang) {
@@ -153,15 +308,16 @@ function bindings(wasm) {
       checkInt32(to, 'to');
       const p = position(lang);
       if (to < from) return [];
-      let words = null;
+      if (to - from >= RANGE_LIMIT) {
+        throw new RangeError(`${from}..${to} is ${to - from + 1} numbers, more than spellRange spells at once ` +
+                             `(${RANGE_LIMIT}); spell it in parts`);
+      }
+      // An array made at its full length is a plain one up to about this
+      // length; a longer one is filled as it grows.
+      const total = to - from + 1;
+      const words = total <= FULL_LENGTH_ARRAY ? new Array(total) : [];
       for (let first = from; first <= to; first += RANGE_CHUNK) {
-        const count = Math.min(RANGE_CHUNK, to - first + 1);
-        const chunk = resultWords(count, wasm._zl_spell_range(first, count, p));
-        if (words === null) {
-          words = chunk;
-        } else {
-          for (const w of chunk) words.push(w);
-        }
+        spellChunk(first, Math.min(RANGE_CHUNK, to - first + 1), p, words, first - from);
       }
       return words;
     },
@@ -190,8 +346,10 @@ function bindings(wasm) {
         rows: numerals.map((numeral, i) => ({ numeral, words: words[i] })),
       };
     },
-    parse(text, lang, { exact = false } = {}) {
+
+    parse(text, lang, options) {
       const input = parseInput(text);
+      const exact = exactOption(options);
       const p = position(lang);
       writeInput(input);
       return resultInt32s(wasm._zl_parse(p, exact ? 1 : 0, text instanceof Uint8Array ? 1 : 0));
@@ -213,7 +371,8 @@ function bindings(wasm) {
     listView(fromText, toText, lang) {
       const { both, fromLength } = boundTexts(fromText, toText);
       const p = position(lang);
-      wasm.HEAPU8.set(both, wasm._zl_view_input(both.length));
+      const input = wasm._zl_view_input(both.length);
+      wasm.HEAPU8.set(both, input);
       wasm._zl_list_view(fromLength, p);
       const start = wasm._zl_view_result();
       const bytes = wasm.HEAPU8.slice(start, start + wasm._zl_view_result_size());

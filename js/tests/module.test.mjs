@@ -73,10 +73,28 @@ test('spellRange across several trips into the module', () => {
 test('a language by every name', () => {
   for (const { position, code, caption } of cliLanguages) {
     const words = z.spell(21, position);
+    // Decomposed captions ("Tu" U+0308 "rkisch") are the same captions.
     for (const name of [code, code.toUpperCase(), caption, caption.toLowerCase(), String(position),
-      caption.replaceAll('"', '')]) {
+      caption.replaceAll('"', ''), caption.normalize('NFD'), caption.toUpperCase().normalize('NFD')]) {
       assert.equal(z.spell(21, name), words, name);
     }
+  }
+});
+
+test('an unknown language is quoted short and escaped', () => {
+  const cases = [
+    ['x'.repeat(10000000), /"x{60}\.\.\."/],
+    ['a\nb\t"c"\\', /"a\\x0Ab\\x09\\x22c\\x22\\x5C"/],
+    ['\u202Eevil\u200B', /"\\u\{202E\}evil\\u\{200B\}"/],
+    ['Tu\u0308rkish', /"Tu\u0308rkish"/],
+  ];
+  for (const [name, quoted] of cases) {
+    assert.throws(() => z.spell(1, name), (error) => {
+      assert.ok(error instanceof RangeError);
+      assert.match(error.message, quoted);
+      assert.ok(error.message.length < 200, error.message.length);
+      return true;
+    });
   }
 });
 
@@ -188,4 +206,18 @@ test('parse and identify reject what they cannot read', () => {
   assert.throws(() => z.parse('eins', 'xx'), RangeError);
   assert.throws(() => z.parse(1, 'de'), TypeError);
   assert.throws(() => z.identify(null), TypeError);
+});
+
+test('parse takes its options as an object', () => {
+  for (const options of [null, 5, 'exact', true, { exact: 'yes' }, { exact: 1 }, { exact: null }]) {
+    assert.throws(() => z.parse('f\u00fcnf', 'de', options), { name: 'TypeError', message: /options/ }, String(options));
+  }
+  for (const options of [undefined, {}, { exact: false }, { exact: undefined }]) assert.deepEqual(z.parse('f\u00fcnf', 'de', options), [5]);
+  assert.deepEqual(z.parse('F\u00fcnf', 'de', { exact: true }), []);
+});
+
+test('a range too large to hold is refused before any work', () => {
+  for (const [from, to] of [[1, 2 ** 31 - 1], [-(2 ** 31), 2 ** 31 - 1], [0, 2 ** 24]]) {
+    assert.throws(() => z.spellRange(from, to, 'de'), { name: 'RangeError', message: /in parts/ }, `${from}..${to}`);
+  }
 });

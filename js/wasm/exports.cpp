@@ -10,18 +10,25 @@
 // letter instead (the narrow buffer), which JavaScript copies into a string
 // at half the cost. Numbers and positions travel as plain arguments; a
 // position always comes from zl_find_language.
+//
+// A language in steady use learns its words' pieces (word_pieces.h): a batch
+// is then the pieces' letters copied side by side, and the JavaScript side
+// joins the same pieces, as strings, for a single number.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "listing/listing.h"
-#include "parse_text.h"
 #include "numberwords/language_table.h"
+#include "parse_text.h"
+#include "quoting.h"
+#include "word_pieces.h"
 
 namespace {
 
@@ -144,6 +151,73 @@ const numberwords::LanguageEntry& Entry(int position) {
 
 const Font& FontAt(int position) { return FontOf(numberwords::LanguageFont(static_cast<std::size_t>(position))); }
 
+// A language's learnt pieces as letters: one byte each where all of them are
+// Latin-1 letters (narrow), else UTF-16; piece k's letters start at the
+// model's Offset(k), as its bytes do.
+struct LearntWords {
+    std::unique_ptr<wordpieces::PieceModel> model;
+    bool narrow = true;
+    std::vector<unsigned char> narrowLetters;
+    std::vector<char16_t> wideLetters;
+};
+
+// By position; nullptr until learnt, and for a language whose words fit no model.
+std::vector<std::unique_ptr<LearntWords>> learnt(numberwords::LanguageTable.size());
+std::vector<bool> learnTried(numberwords::LanguageTable.size());
+
+// Room behind the letters, so that a copy may move whole blocks of 8.
+constexpr std::size_t kCopySlack = 8;
+
+std::unique_ptr<LearntWords> Learn(int position) {
+    const Font& font = FontAt(position);
+    if (!font.oneUnitEach) return nullptr;  // the letters would not line up with the bytes
+    auto model = wordpieces::PieceModel::Learn(Entry(position).SpellInto);
+    if (!model) return nullptr;
+    auto words = std::make_unique<LearntWords>();
+    const std::string_view bytes = model->Bytes();
+    for (const char byte : bytes) words->narrow = words->narrow && font.notNarrow[static_cast<unsigned char>(byte)] == 0;
+    if (words->narrow) {
+        words->narrowLetters.resize(bytes.size() + kCopySlack);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            words->narrowLetters[i] = static_cast<unsigned char>(font.units[static_cast<unsigned char>(bytes[i])]);
+        }
+    } else {
+        words->wideLetters.resize(bytes.size() + kCopySlack);
+        for (std::size_t i = 0; i < bytes.size(); ++i) words->wideLetters[i] = font.units[static_cast<unsigned char>(bytes[i])];
+    }
+    words->model = std::move(model);
+    return words;
+}
+
+// Copies `count` letters in blocks of 8; the source and the destination have
+// room for the last block's excess.
+template <typename Letter>
+inline Letter* CopyLetters(Letter* out, const Letter* from, std::size_t count) {
+    for (std::size_t k = 0; k < count; k += 8) std::memcpy(out + k, from + k, 8 * sizeof(Letter));
+    return out + count;
+}
+
+// The words of first, first + 1, ... (count numbers, all of which the model
+// covers) into `buffer`, sized as it goes; ends: where each ends.
+template <typename Letter>
+std::size_t JoinPieces(const wordpieces::PieceModel& model, const std::vector<Letter>& letters, std::int32_t first,
+                       std::uint32_t count, std::vector<Letter>& buffer) {
+    std::size_t size = 0;
+    constexpr std::size_t kRoom = numberwords::kMaxWordsLength + kCopySlack;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (buffer.size() < size + kRoom) buffer.resize(std::max(size + kRoom, 2 * buffer.size()));
+        const wordpieces::Parts parts = model.PartsOf(first + static_cast<std::int32_t>(i));
+        Letter* out = buffer.data() + size;
+        for (const std::uint32_t id : {parts.high, parts.middle, parts.last}) {
+            const std::uint32_t start = model.Offset(id);
+            out = CopyLetters(out, letters.data() + start, model.Offset(id + 1) - start);
+        }
+        size = static_cast<std::size_t>(out - buffer.data());
+        ends[i] = static_cast<std::uint32_t>(size);
+    }
+    return size;
+}
+
 }  // namespace
 
 extern "C" {
@@ -166,6 +240,10 @@ int zl_find_language() {
     const auto position = numberwords::FindLanguage(input);
     return position ? static_cast<int>(*position) : -1;
 }
+
+// Bytes: the input quoted for a message as the command-line tool quotes what
+// it was given: escaped where it is not printable UTF-8, and cut when long.
+void zl_quote_input() { bytes = cli::Quoted(input); }
 
 // Bytes: one line per language, its position, code, caption (UTF-8) and
 // font face separated by tabs.
@@ -208,6 +286,17 @@ int zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
     narrowSize = 0;
     textSize = 0;
     ends.resize(count);
+    if (const LearntWords* learntWords = learnt[static_cast<std::size_t>(position)].get();
+        learntWords != nullptr && count > 0 && learntWords->model->Covers(first) &&
+        learntWords->model->Covers(static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + count - 1))) {
+        const wordpieces::PieceModel& model = *learntWords->model;
+        if (learntWords->narrow) {
+            narrowSize = JoinPieces(model, learntWords->narrowLetters, first, count, narrow);
+            return 1;
+        }
+        textSize = JoinPieces(model, learntWords->wideLetters, first, count, text);
+        return 2;
+    }
     std::uint32_t i = 0;
     for (; i < count; ++i) {
         if (!AppendNarrow(spell, static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + i), font)) break;
@@ -224,6 +313,48 @@ int zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
         AppendText({words, size}, font);
         ends[i] = static_cast<std::uint32_t>(textSize);
     }
+    return 2;
+}
+
+// Learns the pieces of the language's words, once; returns the model's base,
+// or 0 where the words fit none. Bytes: the base, the last number the model
+// covers and where each of its tables starts among the piece ids (32 bits
+// each, little-endian).
+std::uint32_t zl_learn(int position) {
+    const auto p = static_cast<std::size_t>(position);
+    if (!learnTried[p]) {
+        learnTried[p] = true;
+        learnt[p] = Learn(position);
+    }
+    bytes.clear();
+    if (learnt[p] == nullptr) return 0;
+    const wordpieces::PieceModel& model = *learnt[p]->model;
+    AppendUint32(bytes, model.Base());
+    AppendUint32(bytes, static_cast<std::uint32_t>(model.Last()));
+    for (int table = 0; table <= wordpieces::kTableCount; ++table) {
+        AppendUint32(bytes, table < wordpieces::kTableCount ? model.Id(table, 0) : model.PieceCount());
+    }
+    return model.Base();
+}
+
+// The pieces of one table of a learnt model, as zl_spell_range gives words
+// (returns 1 for the narrow buffer, 2 for the text buffer); ends: where each ends.
+int zl_pieces(int position, int table) {
+    const LearntWords& words = *learnt[static_cast<std::size_t>(position)];
+    const wordpieces::PieceModel& model = *words.model;
+    const std::uint32_t first = model.Id(table, 0);
+    const std::uint32_t count = model.TableSize(table);
+    ends.resize(count);
+    const std::uint32_t base = model.Offset(first);
+    for (std::uint32_t i = 0; i < count; ++i) ends[i] = model.Offset(first + i + 1) - base;
+    const std::size_t size = count == 0 ? 0 : ends[count - 1];
+    if (words.narrow) {
+        narrow.assign(words.narrowLetters.begin() + base, words.narrowLetters.begin() + base + size);
+        narrowSize = size;
+        return 1;
+    }
+    text.assign(words.wideLetters.begin() + base, words.wideLetters.begin() + base + size);
+    textSize = size;
     return 2;
 }
 
