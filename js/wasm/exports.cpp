@@ -198,22 +198,45 @@ inline Letter* CopyLetters(Letter* out, const Letter* from, std::size_t count) {
 }
 
 // The words of first, first + 1, ... (count numbers, all of which the model
-// covers) into `buffer`, sized as it goes; ends: where each ends.
+// covers) into `buffer`, sized as it goes; ends: where each ends. Numbers in
+// a row share their high and middle pieces, which are joined once a thousand
+// (or a myriad) in both their forms: alone, and before a last part.
 template <typename Letter>
 std::size_t JoinPieces(const wordpieces::PieceModel& model, const std::vector<Letter>& letters, std::int32_t first,
                        std::uint32_t count, std::vector<Letter>& buffer) {
+    const auto piece = [&](Letter* out, std::uint32_t id) {
+        const std::uint32_t start = model.Offset(id);
+        return CopyLetters(out, letters.data() + start, model.Offset(id + 1) - start);
+    };
+    const std::uint32_t base = model.Base();
+    const auto n = static_cast<std::uint32_t>(first);
+    std::uint32_t front = n / base;  // the high and middle parts
+    std::uint32_t last = n - front * base;
+    Letter alone[numberwords::kMaxWordsLength + kCopySlack]{};
+    Letter before[numberwords::kMaxWordsLength + kCopySlack]{};
+    std::size_t aloneSize = 0, beforeSize = 0;
+    std::uint32_t lastPieces = 0;  // the id in front of the last part's piece of 1
+    const auto joinFront = [&] {
+        const wordpieces::Parts ending = model.PartsOf(static_cast<std::int32_t>(front * base));
+        const wordpieces::Parts followed = model.PartsOf(static_cast<std::int32_t>(front * base + 1));
+        aloneSize = static_cast<std::size_t>(piece(piece(alone, ending.high), ending.middle) - alone);
+        beforeSize = static_cast<std::size_t>(piece(piece(before, followed.high), followed.middle) - before);
+        lastPieces = followed.last - 1;
+    };
+    joinFront();
     std::size_t size = 0;
     constexpr std::size_t kRoom = numberwords::kMaxWordsLength + kCopySlack;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (buffer.size() < size + kRoom) buffer.resize(std::max(size + kRoom, 2 * buffer.size()));
-        const wordpieces::Parts parts = model.PartsOf(first + static_cast<std::int32_t>(i));
         Letter* out = buffer.data() + size;
-        for (const std::uint32_t id : {parts.high, parts.middle, parts.last}) {
-            const std::uint32_t start = model.Offset(id);
-            out = CopyLetters(out, letters.data() + start, model.Offset(id + 1) - start);
-        }
+        out = last == 0 ? CopyLetters(out, alone, aloneSize) : piece(CopyLetters(out, before, beforeSize), lastPieces + last);
         size = static_cast<std::size_t>(out - buffer.data());
         ends[i] = static_cast<std::uint32_t>(size);
+        if (++last == base && i + 1 < count) {
+            last = 0;
+            ++front;
+            joinFront();
+        }
     }
     return size;
 }
