@@ -103,14 +103,14 @@ function bindings(wasm) {
     return wasm.HEAPU8.subarray(start, start + wasm._zl_bytes_size());
   };
   const resultText = () => readUtf16(wasm.HEAPU8.buffer, wasm._zl_text(), wasm._zl_text_size());
-  // The `count` words of a batch, cut out of the text (or, with width 1, the
-  // narrow text) where the ends say, a piece of the text at a time; into
-  // `words` from `at` on, or a new array.
-  const resultWords = (count, width = 2, words = new Array(count), at = 0) => {
+  // The `count` words of a batch, cut out of the text at `text` (UTF-16, or
+  // with width 1 Latin-1) where the ends say, a piece of the text at a time;
+  // into `words` from `at` on, or a new array.
+  const resultEnds = (count) => new Uint32Array(wasm.HEAPU8.buffer, wasm._zl_ends(), count);
+  const resultWords = (count, width, text, words = new Array(count), at = 0) => {
     const memory = wasm.HEAPU8.buffer;
     const read = width === 1 ? readLatin1 : readUtf16;
-    const text = width === 1 ? wasm._zl_narrow() : wasm._zl_text();
-    const ends = new Uint32Array(memory, wasm._zl_ends(), count);
+    const ends = resultEnds(count);
     let start = 0;
     let i = 0;
     while (i < count) {
@@ -193,11 +193,12 @@ function bindings(wasm) {
 
   // A model's pieces as strings: each table fetched from the module when
   // first needed. The joining is the module's PartsOf, piece by piece.
-  function learnt(p, base, last, starts) {
+  function learnt(p, [base, last, width, ...starts]) {
     const square = base * base;
     const tables = new Array(TABLE_COUNT).fill(null);
     const fetch = (t) => {
-      tables[t] = resultWords(starts[t + 1] - starts[t], wasm._zl_pieces(p, t));
+      const text = wasm._zl_pieces(p, t);
+      tables[t] = resultWords(starts[t + 1] - starts[t], width, text);
       return tables[t];
     };
     const piece = (t, value) => (tables[t] ?? fetch(t))[value];
@@ -220,15 +221,7 @@ function bindings(wasm) {
 
   // Has the language learn the pieces of its words, once.
   function learn(p) {
-    if (models[p] === undefined) {
-      const base = wasm._zl_learn(p);
-      if (base === 0) {
-        models[p] = null;
-      } else {
-        const facts = resultInt32s(2 + TABLE_COUNT + 1);
-        models[p] = learnt(p, base, facts[1], facts.slice(2));
-      }
-    }
+    if (models[p] === undefined) models[p] = wasm._zl_learn(p) === 0 ? null : learnt(p, [...resultEnds(4 + TABLE_COUNT)]);
     return models[p] !== null;
   }
 
@@ -243,7 +236,8 @@ function bindings(wasm) {
   // `words` from `at` on, or a new array).
   function spellChunk(first, n, p, words, at) {
     count(p, n);
-    return resultWords(n, wasm._zl_spell_range(first, n, p), words, at);
+    const width = wasm._zl_spell_range(first, n, p);
+    return resultWords(n, width, wasm._zl_batch(), words, at);
   }
 
   // Per language, the batch spelt ahead for consecutive single calls.
@@ -335,7 +329,7 @@ function bindings(wasm) {
       const correctedFrom = next(head.getUint32(12, true));
       const correctedTo = next(head.getUint32(16, true));
       const numerals = lines(decoder.decode(bytes.subarray(at)));
-      const words = resultWords(numerals.length);
+      const words = resultWords(numerals.length, 2, wasm._zl_text());
       return {
         fromText: correctedFrom,
         fromChanged: head.getUint8(8) !== 0,

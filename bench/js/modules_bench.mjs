@@ -150,9 +150,19 @@ const bytes = files.reduce((sum, file) => sum + file.length, 0);
 const gzipped = gzipSync(Buffer.concat(files), { level: 9 }).length;
 const loads = Array.from({ length: 15 }, () => fresh().loadMs).sort((a, b) => a - b);
 const mb = (value) => (value / 1048576).toFixed(1);
-const loaded = fresh();
-const spelt = fresh('for (const { code } of z.languages()) z.spell(123456789, code);');
-const learnt = fresh('for (const { code } of z.languages()) { z.prepare(code); z.spell(123456789, code); }');
+// The WebAssembly memory is no JavaScript object that Node counts: its size
+// comes from an instance of the module's WebAssembly made for the purpose,
+// given the same calls.
+const wasmMemory = (calls) => fresh(`
+  const { default: create } = await import(${JSON.stringify(join(dirname(modulePath), 'zifferlinge_wasm.mjs'))});
+  const wasm = await create();
+  for (let p = 0; p < z.languages().length; p++) { ${calls} }
+  found = wasm.HEAPU8.length;`).found;
+const loaded = { ...fresh(), wasmBytes: wasmMemory('') };
+const spelt = { ...fresh('for (const { code } of z.languages()) z.spell(123456789, code);'),
+  wasmBytes: wasmMemory('wasm._zl_spell(123456789, p);') };
+const learnt = { ...fresh('for (const { code } of z.languages()) { z.prepare(code); z.spell(123456789, code); }'),
+  wasmBytes: wasmMemory('wasm._zl_spell(123456789, p); wasm._zl_learn(p);') };
 results.module = { bytes, gzipped, loadMs: loads, memory: { loaded, spelt, learnt } };
 console.log(`\nmodule: ${bytes.toLocaleString('en')} bytes (index.mjs and zifferlinge_wasm.mjs), ` +
             `${gzipped.toLocaleString('en')} gzipped (-9)`);
@@ -161,7 +171,7 @@ console.log(`load (import and load() in a fresh Node, 15 runs): median ${loads[7
 for (const [what, m] of [['loaded', loaded], ['every language spelt a number', spelt],
   ['every language learnt its pieces', learnt]]) {
   console.log(`memory, ${what}: resident ${mb(m.memory.rss)} MB, JavaScript heap ${mb(m.memory.heapUsed)} MB, ` +
-              `array buffers (the WebAssembly memory among them) ${mb(m.memory.arrayBuffers)} MB`);
+              `WebAssembly memory ${mb(m.wasmBytes)} MB`);
 }
 if (resultsPath) writeFileSync(resultsPath, JSON.stringify(results, null, 2));
 if (sink < 0) console.log(sink);

@@ -39,6 +39,8 @@ std::string bytes;
 std::vector<char16_t> text;
 std::size_t textSize = 0;
 std::vector<std::uint32_t> ends;
+// Where zl_spell_range left its words.
+const void* batch = nullptr;
 // The narrow buffer: narrowSize bytes of Latin-1 text, and room behind them.
 std::vector<unsigned char> narrow;
 std::size_t narrowSize = 0;
@@ -152,20 +154,19 @@ const numberwords::LanguageEntry& Entry(int position) {
 const Font& FontAt(int position) { return FontOf(numberwords::LanguageFont(static_cast<std::size_t>(position))); }
 
 // A language's learnt pieces as letters: one byte each where all of them are
-// Latin-1 letters (narrow), else UTF-16; piece k's letters start at the
-// model's Offset(k), as its bytes do.
+// Latin-1 letters (width 1), else UTF-16 (width 2); piece k's letters start
+// at the model's Offset(k), as its bytes do.
 struct LearntWords {
     std::unique_ptr<wordpieces::PieceModel> model;
-    bool narrow = true;
-    std::vector<unsigned char> narrowLetters;
-    std::vector<char16_t> wideLetters;
+    std::size_t width = 1;
+    std::vector<unsigned char> letters;
 };
 
 // By position; nullptr until learnt, and for a language whose words fit no model.
 std::vector<std::unique_ptr<LearntWords>> learnt(numberwords::LanguageTable.size());
 std::vector<bool> learnTried(numberwords::LanguageTable.size());
 
-// Room behind the letters, so that a copy may move whole blocks of 8.
+// Room behind the letters, so that a copy may move whole blocks of 8 bytes.
 constexpr std::size_t kCopySlack = 8;
 
 std::unique_ptr<LearntWords> Learn(int position) {
@@ -175,45 +176,48 @@ std::unique_ptr<LearntWords> Learn(int position) {
     if (!model) return nullptr;
     auto words = std::make_unique<LearntWords>();
     const std::string_view bytes = model->Bytes();
-    for (const char byte : bytes) words->narrow = words->narrow && font.notNarrow[static_cast<unsigned char>(byte)] == 0;
-    if (words->narrow) {
-        words->narrowLetters.resize(bytes.size() + kCopySlack);
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            words->narrowLetters[i] = static_cast<unsigned char>(font.units[static_cast<unsigned char>(bytes[i])]);
-        }
-    } else {
-        words->wideLetters.resize(bytes.size() + kCopySlack);
-        for (std::size_t i = 0; i < bytes.size(); ++i) words->wideLetters[i] = font.units[static_cast<unsigned char>(bytes[i])];
+    for (const char byte : bytes) words->width = font.notNarrow[static_cast<unsigned char>(byte)] != 0 ? 2 : words->width;
+    words->letters.resize(words->width * bytes.size() + kCopySlack);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char16_t letter = font.units[static_cast<unsigned char>(bytes[i])];
+        std::memcpy(words->letters.data() + words->width * i, &letter, words->width);  // little-endian
     }
+    model->ForgetBytes();
     words->model = std::move(model);
     return words;
 }
 
-// Copies `count` letters in blocks of 8; the source and the destination have
+// Copies `count` bytes in blocks of 8; the source and the destination have
 // room for the last block's excess.
-template <typename Letter>
-inline Letter* CopyLetters(Letter* out, const Letter* from, std::size_t count) {
-    for (std::size_t k = 0; k < count; k += 8) std::memcpy(out + k, from + k, 8 * sizeof(Letter));
+inline unsigned char* CopyBytes(unsigned char* out, const unsigned char* from, std::size_t count) {
+    for (std::size_t k = 0; k < count; k += 8) std::memcpy(out + k, from + k, 8);
     return out + count;
 }
 
+// The letters of a batch joined from pieces.
+std::vector<unsigned char> joined;
+
 // The words of first, first + 1, ... (count numbers, all of which the model
-// covers) into `buffer`, sized as it goes; ends: where each ends. Numbers in
-// a row share their high and middle pieces, which are joined once a thousand
-// (or a myriad) in both their forms: alone, and before a last part.
-template <typename Letter>
-std::size_t JoinPieces(const wordpieces::PieceModel& model, const std::vector<Letter>& letters, std::int32_t first,
-                       std::uint32_t count, std::vector<Letter>& buffer) {
-    const auto piece = [&](Letter* out, std::uint32_t id) {
-        const std::uint32_t start = model.Offset(id);
-        return CopyLetters(out, letters.data() + start, model.Offset(id + 1) - start);
-    };
+// covers) into `joined`; ends: where each ends, in letters. Numbers in a row
+// share their high and middle pieces, which are joined once a thousand (or a
+// myriad) in both their forms: alone, and before a last part.
+// Copies the letters of piece `id`.
+[[gnu::noinline]] unsigned char* CopyPiece(unsigned char* out, const LearntWords& words, std::uint32_t id) {
+    const std::uint32_t start = words.model->Offset(id);
+    return CopyBytes(out, words.letters.data() + words.width * start, words.width * (words.model->Offset(id + 1) - start));
+}
+
+void JoinPieces(const LearntWords& words, std::int32_t first, std::uint32_t count) {
+    const wordpieces::PieceModel& model = *words.model;
+    const std::size_t width = words.width;
+    const auto piece = [&](unsigned char* out, std::uint32_t id) { return CopyPiece(out, words, id); };
     const std::uint32_t base = model.Base();
     const auto n = static_cast<std::uint32_t>(first);
     std::uint32_t front = n / base;  // the high and middle parts
     std::uint32_t last = n - front * base;
-    Letter alone[numberwords::kMaxWordsLength + kCopySlack]{};
-    Letter before[numberwords::kMaxWordsLength + kCopySlack]{};
+    constexpr std::size_t kRoom = 2 * numberwords::kMaxWordsLength + kCopySlack;
+    unsigned char alone[kRoom]{};
+    unsigned char before[kRoom]{};
     std::size_t aloneSize = 0, beforeSize = 0;
     std::uint32_t lastPieces = 0;  // the id in front of the last part's piece of 1
     const auto joinFront = [&] {
@@ -225,20 +229,18 @@ std::size_t JoinPieces(const wordpieces::PieceModel& model, const std::vector<Le
     };
     joinFront();
     std::size_t size = 0;
-    constexpr std::size_t kRoom = numberwords::kMaxWordsLength + kCopySlack;
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (buffer.size() < size + kRoom) buffer.resize(std::max(size + kRoom, 2 * buffer.size()));
-        Letter* out = buffer.data() + size;
-        out = last == 0 ? CopyLetters(out, alone, aloneSize) : piece(CopyLetters(out, before, beforeSize), lastPieces + last);
-        size = static_cast<std::size_t>(out - buffer.data());
-        ends[i] = static_cast<std::uint32_t>(size);
+        if (joined.size() < size + kRoom) joined.resize(std::max(size + kRoom, 2 * joined.size()));
+        unsigned char* out = joined.data() + size;
+        out = last == 0 ? CopyBytes(out, alone, aloneSize) : piece(CopyBytes(out, before, beforeSize), lastPieces + last);
+        size = static_cast<std::size_t>(out - joined.data());
+        ends[i] = static_cast<std::uint32_t>(size / width);
         if (++last == base && i + 1 < count) {
             last = 0;
             ++front;
             joinFront();
         }
     }
-    return size;
 }
 
 }  // namespace
@@ -254,9 +256,9 @@ char* zl_input(std::size_t size) {
 const char* zl_bytes() { return bytes.data(); }
 std::size_t zl_bytes_size() { return bytes.size(); }
 const char16_t* zl_text() { return text.data(); }
-const unsigned char* zl_narrow() { return narrow.data(); }
 std::size_t zl_text_size() { return textSize; }
 const std::uint32_t* zl_ends() { return ends.data(); }
+const void* zl_batch() { return batch; }
 
 // The position named by the input (position, caption or code), or -1.
 int zl_find_language() {
@@ -300,8 +302,10 @@ void zl_spell_bytes(std::int32_t n, int position) {
 }
 
 // The words of first, first + 1, ... (count numbers) one after the other,
-// in the narrow buffer when all their letters are Latin-1 (returns 1), else
-// in the text buffer (returns 2); ends: where each ends, in letters.
+// at zl_batch(): one byte a letter when all their letters are Latin-1
+// (returns 1), else UTF-16 (returns 2); ends: where each ends, in letters.
+// They are the narrow buffer, the text buffer or, for a language that has
+// learnt its pieces, the pieces joined.
 int zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
     const numberwords::SpellIntoProc spell = Entry(position).SpellInto;
     const Font& font = FontAt(position);
@@ -312,19 +316,16 @@ int zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
     if (const LearntWords* learntWords = learnt[static_cast<std::size_t>(position)].get();
         learntWords != nullptr && count > 0 && learntWords->model->Covers(first) &&
         learntWords->model->Covers(static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + count - 1))) {
-        const wordpieces::PieceModel& model = *learntWords->model;
-        if (learntWords->narrow) {
-            narrowSize = JoinPieces(model, learntWords->narrowLetters, first, count, narrow);
-            return 1;
-        }
-        textSize = JoinPieces(model, learntWords->wideLetters, first, count, text);
-        return 2;
+        JoinPieces(*learntWords, first, count);
+        batch = joined.data();
+        return static_cast<int>(learntWords->width);
     }
     std::uint32_t i = 0;
     for (; i < count; ++i) {
         if (!AppendNarrow(spell, static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + i), font)) break;
         ends[i] = static_cast<std::uint32_t>(narrowSize);
     }
+    batch = narrow.data();
     if (i == count) return 1;
     // A letter beyond Latin-1: the words so far move over as UTF-16, which
     // for Latin-1 letters is each byte widened.
@@ -336,49 +337,40 @@ int zl_spell_range(std::int32_t first, std::uint32_t count, int position) {
         AppendText({words, size}, font);
         ends[i] = static_cast<std::uint32_t>(textSize);
     }
+    batch = text.data();
     return 2;
 }
 
 // Learns the pieces of the language's words, once; returns the model's base,
-// or 0 where the words fit none. Bytes: the base, the last number the model
-// covers and where each of its tables starts among the piece ids (32 bits
-// each, little-endian).
+// or 0 where the words fit none. Ends: the base, the last number the model
+// covers, the letters' width (1 narrow, 2 UTF-16) and where each of its
+// tables starts among the piece ids, and ends.
 std::uint32_t zl_learn(int position) {
     const auto p = static_cast<std::size_t>(position);
     if (!learnTried[p]) {
         learnTried[p] = true;
         learnt[p] = Learn(position);
     }
-    bytes.clear();
     if (learnt[p] == nullptr) return 0;
     const wordpieces::PieceModel& model = *learnt[p]->model;
-    AppendUint32(bytes, model.Base());
-    AppendUint32(bytes, static_cast<std::uint32_t>(model.Last()));
-    for (int table = 0; table <= wordpieces::kTableCount; ++table) {
-        AppendUint32(bytes, table < wordpieces::kTableCount ? model.Id(table, 0) : model.PieceCount());
-    }
+    ends.resize(4 + wordpieces::kTableCount);
+    ends[0] = model.Base();
+    ends[1] = static_cast<std::uint32_t>(model.Last());
+    ends[2] = static_cast<std::uint32_t>(learnt[p]->width);
+    for (int table = 0; table <= wordpieces::kTableCount; ++table) ends[3 + table] = model.Id(table, 0);
     return model.Base();
 }
 
-// The pieces of one table of a learnt model, as zl_spell_range gives words
-// (returns 1 for the narrow buffer, 2 for the text buffer); ends: where each ends.
-int zl_pieces(int position, int table) {
+// The letters of one table of a learnt model's pieces, which lie back to
+// back from the address returned; ends: where each piece ends among them.
+const void* zl_pieces(int position, int table) {
     const LearntWords& words = *learnt[static_cast<std::size_t>(position)];
     const wordpieces::PieceModel& model = *words.model;
     const std::uint32_t first = model.Id(table, 0);
-    const std::uint32_t count = model.TableSize(table);
-    ends.resize(count);
-    const std::uint32_t base = model.Offset(first);
-    for (std::uint32_t i = 0; i < count; ++i) ends[i] = model.Offset(first + i + 1) - base;
-    const std::size_t size = count == 0 ? 0 : ends[count - 1];
-    if (words.narrow) {
-        narrow.assign(words.narrowLetters.begin() + base, words.narrowLetters.begin() + base + size);
-        narrowSize = size;
-        return 1;
-    }
-    text.assign(words.wideLetters.begin() + base, words.wideLetters.begin() + base + size);
-    textSize = size;
-    return 2;
+    const std::uint32_t start = model.Offset(first);
+    ends.resize(model.TableSize(table));
+    for (std::uint32_t i = 0; i < ends.size(); ++i) ends[i] = model.Offset(first + i + 1) - start;
+    return words.letters.data() + words.width * start;
 }
 
 // The window's listing of the bound texts in the input: its first `fromSize`

@@ -128,7 +128,7 @@ private:
         return spell_(static_cast<std::int32_t>(n), words);
     }
 
-    std::uint64_t Compose(const Number& number, std::uint32_t value, std::uint32_t sample) const {
+    [[gnu::noinline]] std::uint64_t Compose(const Number& number, std::uint32_t value, std::uint32_t sample) const {
         const auto part = [&](Slot slot, bool high) -> std::uint64_t {
             switch (slot) {
             case kZero: return 0;

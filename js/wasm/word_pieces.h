@@ -91,6 +91,10 @@ public:
     // The joined pieces of n, which the model covers.
     std::string Words(std::int32_t n) const;
 
+    // Lets go of the pieces' bytes, for a caller that keeps them in a form of
+    // its own; Piece() and Bytes() are empty afterwards, the offsets stay.
+    void ForgetBytes() { std::string().swap(bytes_); }
+
     std::size_t MemoryBytes() const { return bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t); }
 
 private:
