@@ -34,6 +34,8 @@ const LEARN_AFTER = 50000;
 const AHEAD_AFTER = 3;
 const AHEAD_FIRST = 16;
 const AHEAD_LAST = 4096;
+// The shortest string that V8 makes a rope when two are joined.
+const ROPE_LETTERS = 13;
 // The tables of a learnt model, in the module's order (word_pieces.h).
 const HIGH_ALONE = 0;
 const HIGH_BEFORE_MIDDLE = 1;
@@ -204,17 +206,21 @@ function bindings(wasm) {
     const piece = (t, value) => (tables[t] ?? fetch(t))[value];
     return {
       last,
-      words(n) {
+      // The words of n joined; with `flatOnly`, undefined where the joined
+      // string would be a rope (two or three pieces, ROPE_LETTERS letters),
+      // which V8 flattens when it is read, at more cost than a batch's word.
+      words(n, flatOnly) {
         const high = (n / square) | 0;
         const rest = n - high * square;
         const middle = (rest / base) | 0;
         const low = rest - middle * base;
-        let words = low === 0 ? '' : piece((high | middle) !== 0 ? LAST_AFTER : LAST_ALONE, low);
-        if (middle !== 0) words = piece(MIDDLE_ALONE + (high !== 0 ? 2 : 0) + (low !== 0 ? 1 : 0), middle) + words;
-        if (high !== 0) {
-          words = piece(middle !== 0 ? HIGH_BEFORE_MIDDLE : low !== 0 ? HIGH_BEFORE_LAST : HIGH_ALONE, high) + words;
-        }
-        return words;
+        const l = low === 0 ? '' : piece((high | middle) !== 0 ? LAST_AFTER : LAST_ALONE, low);
+        const m = middle === 0 ? '' : piece(MIDDLE_ALONE + (high !== 0 ? 2 : 0) + (low !== 0 ? 1 : 0), middle);
+        const h = high === 0 ? ''
+          : piece(middle !== 0 ? HIGH_BEFORE_MIDDLE : low !== 0 ? HIGH_BEFORE_LAST : HIGH_ALONE, high);
+        const joins = (h === '' ? 0 : 1) + (m === '' ? 0 : 1) + (l === '' ? 0 : 1);
+        if (flatOnly && joins > 1 && h.length + m.length + l.length >= ROPE_LETTERS) return undefined;
+        return h + m + l;
       },
     };
   }
@@ -257,14 +263,19 @@ function bindings(wasm) {
       state.size = AHEAD_FIRST;
     }
     state.next = n + 1;
+    const model = models[p];
+    const covered = model !== undefined && model !== null && n >= 1 && n <= model.last;
+    if (covered) {
+      const words = model.words(n, true);
+      if (words !== undefined) return words;
+    }
     if (state.run >= AHEAD_AFTER) {
       state.from = n;
       state.words = spellChunk(n, Math.min(state.size, INT32_MAX - n + 1), p);
       state.size = Math.min(2 * state.size, AHEAD_LAST);
       return state.words[0];
     }
-    const model = models[p];
-    if (model !== undefined && model !== null && n >= 1 && n <= model.last) return model.words(n);
+    if (covered) return model.words(n, false);
     count(p, 1);
     wasm._zl_spell(n, p);
     return resultText();
