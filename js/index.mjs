@@ -21,6 +21,8 @@ const FULL_LENGTH_ARRAY = 65536;
 // a string of up to 64 KiB is an ordinary young object in V8, which is a plain
 // copy, where a larger one takes pages of its own.
 const PIECE_LETTERS = 32768;
+// Strings up to this many UTF-16 units are written into the module directly.
+const SHORT_TEXT = 4096;
 // Language names remembered after their first look-up.
 const LANGUAGE_CACHE_SIZE = 256;
 // Numbers a language spells before it learns the pieces of its words, which
@@ -142,6 +144,15 @@ function bindings(wasm) {
     const at = wasm._zl_input(bytes.length);
     wasm.HEAPU8.set(bytes, at);
   };
+  // The same for a string, in UTF-8: a short one written straight into the
+  // room (three bytes a UTF-16 unit at most), which is then cut to size.
+  const writeString = (text) => {
+    if (text.length > SHORT_TEXT) return writeInput(encoder.encode(text));
+    const room = 3 * text.length;
+    const at = wasm._zl_input(room);
+    wasm._zl_input(encoder.encodeInto(text, wasm.HEAPU8.subarray(at, at + room)).written);
+    return undefined;
+  };
 
   // The two bound texts as one input: the lower bound's bytes, then the upper's.
   function boundTexts(fromText, toText) {
@@ -162,7 +173,7 @@ function bindings(wasm) {
     }
     let found = positions.get(name);
     if (found === undefined) {
-      writeInput(encoder.encode(name));
+      writeString(name);
       found = wasm._zl_find_language();
       if (found < 0) {
         // The name as the command-line tool quotes what it was given:
@@ -281,14 +292,20 @@ function bindings(wasm) {
     return resultText();
   }
 
-  // A text to parse: a string of real letters, or the converter's bytes.
-  function parseInput(text) {
-    if (text instanceof Uint8Array) return text;
-    return encoder.encode(checkString(text, 'text'));
+  // A text to parse as the module's input: a string of real letters, or the
+  // converter's bytes.
+  function writeParseInput(text) {
+    if (text instanceof Uint8Array) {
+      writeInput(text);
+    } else {
+      writeString(checkString(text, 'text'));
+    }
   }
   const resultInt32s = (count) => {
-    const view = new DataView(resultBytes().buffer, wasm._zl_bytes(), 4 * count);
-    return Array.from({ length: count }, (_, i) => view.getInt32(4 * i, true));
+    const view = new Int32Array(wasm.HEAPU8.buffer, wasm._zl_ends(), count);
+    const numbers = new Array(count);
+    for (let i = 0; i < count; i++) numbers[i] = view[i];
+    return numbers;
   };
 
   return Object.freeze({
@@ -353,15 +370,15 @@ function bindings(wasm) {
     },
 
     parse(text, lang, options) {
-      const input = parseInput(text);
+      if (!(text instanceof Uint8Array)) checkString(text, 'text');
       const exact = exactOption(options);
       const p = position(lang);
-      writeInput(input);
+      writeParseInput(text);
       return resultInt32s(wasm._zl_parse(p, exact ? 1 : 0, text instanceof Uint8Array ? 1 : 0));
     },
 
     identify(text) {
-      writeInput(parseInput(text));
+      writeParseInput(text);
       const pairs = resultInt32s(2 * wasm._zl_identify());
       const matches = [];
       for (let i = 0; i < pairs.length; i += 2) {

@@ -408,26 +408,25 @@ void zl_list_range(std::size_t fromSize, int position) {
     bytes.replace(0, head.size(), head);
 }
 
-// Bytes: the numbers (signed 32-bit, little-endian) whose words at
-// `position` are the input, which is UTF-8 of real letters or, with
+// Ends: the numbers (signed, as 32 bits) whose words at `position` are the input, which is UTF-8 of real letters or, with
 // `converterBytes`, the converter's own bytes. Returns how many.
 std::size_t zl_parse(int position, int exact, int converterBytes) {
     const auto form = converterBytes != 0 ? bindings::TextForm::Bytes : bindings::TextForm::RealLetters;
     const std::vector<std::int32_t> numbers =
         bindings::Parse(static_cast<std::size_t>(position), input, form, exact != 0);
-    bytes.clear();
-    for (const std::int32_t n : numbers) AppendUint32(bytes, static_cast<std::uint32_t>(n));
+    ends.clear();
+    for (const std::int32_t n : numbers) ends.push_back(static_cast<std::uint32_t>(n));
     return numbers.size();
 }
 
-// Bytes: position and number (32 bits each, little-endian) of every language
-// and number whose words the input is, leniently. Returns how many pairs.
+// Ends: position and number of every language and number whose words the
+// input is, leniently. Returns how many pairs.
 std::size_t zl_identify() {
     const std::vector<numberwords::LanguageMatch> matches = numberwords::Identify(input);
-    bytes.clear();
+    ends.clear();
     for (const numberwords::LanguageMatch& match : matches) {
-        AppendUint32(bytes, static_cast<std::uint32_t>(match.Position));
-        AppendUint32(bytes, static_cast<std::uint32_t>(match.Number));
+        ends.push_back(static_cast<std::uint32_t>(match.Position));
+        ends.push_back(static_cast<std::uint32_t>(match.Number));
     }
     return matches.size();
 }
