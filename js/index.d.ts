@@ -11,9 +11,10 @@
 // throws a RangeError, a value that is not a number a TypeError.
 //
 // Single calls cost about what a batch costs a number: a language in steady
-// use (some 50,000 numbers) learns the pieces of its words from the library
-// once, in a few milliseconds, and joins them; consecutive numbers are spelt
-// ahead in batches. prepare() does the learning at once.
+// use (some 200,000 numbers in batches, or 25,000 single calls) learns the
+// pieces of its words from the library once, in a few milliseconds, and joins
+// them; consecutive numbers are spelt ahead in batches. prepare() does the
+// learning at once.
 
 /** A position (see languages()), a caption or a code. */
 export type Language = string | number;

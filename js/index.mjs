@@ -25,10 +25,12 @@ const PIECE_LETTERS = 32768;
 const SHORT_TEXT = 4096;
 // Language names remembered after their first look-up.
 const LANGUAGE_CACHE_SIZE = 256;
-// Numbers a language spells before it learns the pieces of its words, which
-// takes a few milliseconds: well spent on a language in steady use, not on
-// one that spells a handful.
-const LEARN_AFTER = 50000;
+// When a language learns the pieces of its words, which takes a few
+// milliseconds: once it has spelt about as much as the learning costs, in
+// numbers of a batch, a single call costing as much as SINGLE_COST of them.
+// Well spent on a language in steady use, not on one that spells a handful.
+const LEARN_AFTER = 200000;
+const SINGLE_COST = 8;
 // Single calls for consecutive numbers of one language are answered from a
 // batch spelt ahead after this many in a row; the batch grows from the first
 // size to the last while they keep coming, so that no more than about as many
@@ -200,7 +202,7 @@ function bindings(wasm) {
   });
 
   // What each language has learnt of its words: undefined until it has spelt
-  // LEARN_AFTER numbers, then its model, or null where its words fit none.
+  // enough (LEARN_AFTER), then its model, or null where its words fit none.
   const models = new Array(table.length).fill(undefined);
   const spelt = new Array(table.length).fill(0);
 
@@ -287,7 +289,7 @@ function bindings(wasm) {
       return state.words[0];
     }
     if (covered) return model.words(n, false);
-    count(p, 1);
+    count(p, SINGLE_COST);
     wasm._zl_spell(n, p);
     return resultText();
   }
