@@ -10,9 +10,10 @@
 
 A language is named as the command-line tool takes it: its position (see languages())
 (an int or a str), its caption ("Deutsch", "Russisch") or its code ("de",
-"ja-Latn", "hsb"); letter case is ignored. An unknown language raises
-ValueError. Numbers are signed 32-bit ints; another value raises
-OverflowError.
+"ja-Latn", "hsb"); letter case is ignored, and so is the difference between
+composed and decomposed letters. An unknown language raises ValueError,
+which quotes the name as the command-line tool does. Numbers are signed
+32-bit ints; another value raises OverflowError.
 """
 
 from typing import List, NamedTuple, Tuple, Union

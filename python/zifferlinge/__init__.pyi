@@ -37,7 +37,10 @@ def spell_bytes(n: SupportsIndex, lang: LanguageName) -> bytes:
 def spell_range(start: SupportsIndex, stop: SupportsIndex, lang: LanguageName) -> List[str]:
     """The words of every number in range(start, stop), in one call.
 
-    start is a signed 32-bit int; stop may be one past the largest (2**31)."""
+    start is a signed 32-bit int; stop may be one past the largest (2**31).
+    Raises MemoryError when the list cannot be held (before any work) or its
+    strings cannot; Ctrl+C stops it within a few milliseconds, and other
+    threads run while the library spells."""
 
 def languages() -> List[Language]:
     """The 23 languages in position order."""
