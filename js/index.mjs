@@ -6,35 +6,28 @@ import createZifferlingeWasm from './zifferlinge_wasm.mjs';
 
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
-// Numbers per trip into the module in spellRange: its result buffer stays
-// small enough for the processor's caches between writing and reading.
+// Numbers per trip into the module: its result stays in the processor's caches.
 const RANGE_CHUNK = 4096;
-// The most numbers one spellRange call spells. Its array takes some 60 bytes
-// a word, so a larger one would not fit the memory that a JavaScript engine
-// gives one heap (Node's default is 2 to 4 GB) and would end the process
-// rather than throw; such a range is refused before any work.
+// The most numbers one spellRange call spells, some 60 bytes a word: more
+// would not fit a JavaScript heap (Node's holds 2 to 4 GB) and would end the
+// process rather than throw.
 const RANGE_LIMIT = 2 ** 24;
-// The longest array made at its full length (V8 keeps one of up to 100,000
-// elements a plain array, a longer one a dictionary).
+// Up to this length an array made at its full length stays a plain one in V8.
 const FULL_LENGTH_ARRAY = 65536;
-// Letters turned into one string at a time when a batch is cut into words:
-// a string of up to 64 KiB is an ordinary young object in V8, which is a plain
-// copy, where a larger one takes pages of its own.
+// Letters decoded into one string at a time when a batch is cut into words:
+// below 64 KiB a string is an ordinary young object in V8.
 const PIECE_LETTERS = 32768;
 // Strings up to this many UTF-16 units are written into the module directly.
 const SHORT_TEXT = 4096;
 // Language names remembered after their first look-up.
 const LANGUAGE_CACHE_SIZE = 256;
-// When a language learns the pieces of its words, which takes a few
-// milliseconds: once it has spelt about as much as the learning costs, in
-// numbers of a batch, a single call costing as much as SINGLE_COST of them.
-// Well spent on a language in steady use, not on one that spells a handful.
+// A language learns its pieces (a few milliseconds) once it has spelt about
+// as much: LEARN_AFTER numbers of batches, a single call counting SINGLE_COST.
 const LEARN_AFTER = 200000;
 const SINGLE_COST = 8;
-// Single calls for consecutive numbers of one language are answered from a
-// batch spelt ahead after this many in a row; the batch grows from the first
-// size to the last while they keep coming, so that no more than about as many
-// words are spelt ahead as have been asked for.
+// Consecutive single calls are answered from batches spelt ahead once
+// AHEAD_AFTER come in a row, each twice the last, so that no more is spelt
+// ahead than has been asked for.
 const AHEAD_AFTER = 3;
 const AHEAD_FIRST = 16;
 const AHEAD_LAST = 4096;
@@ -201,8 +194,7 @@ function bindings(wasm) {
     return { position: Number(pos), code, caption, font };
   });
 
-  // What each language has learnt of its words: undefined until it has spelt
-  // enough (LEARN_AFTER), then its model, or null where its words fit none.
+  // Each language's model: undefined until learnt, null where none fits.
   const models = new Array(table.length).fill(undefined);
   const spelt = new Array(table.length).fill(0);
 
@@ -244,8 +236,7 @@ function bindings(wasm) {
     return models[p] !== null;
   }
 
-  // Counts numbers spelt in a language, which learns its pieces once it is
-  // in steady use.
+  // Counts what a language spells; it learns once it has spelt enough.
   function count(p, numbers) {
     spelt[p] += numbers;
     if (spelt[p] >= LEARN_AFTER) learn(p);
@@ -294,8 +285,7 @@ function bindings(wasm) {
     return resultText();
   }
 
-  // A text to parse as the module's input: a string of real letters, or the
-  // converter's bytes.
+  // A text to parse, real letters or the converter's bytes, as the input.
   function writeParseInput(text) {
     if (text instanceof Uint8Array) {
       writeInput(text);
@@ -336,8 +326,6 @@ function bindings(wasm) {
         throw new RangeError(`${from}..${to} is ${to - from + 1} numbers, more than spellRange spells at once ` +
                              `(${RANGE_LIMIT}); spell it in parts`);
       }
-      // An array made at its full length is a plain one up to about this
-      // length; a longer one is filled as it grows.
       const total = to - from + 1;
       const words = total <= FULL_LENGTH_ARRAY ? new Array(total) : [];
       for (let first = from; first <= to; first += RANGE_CHUNK) {

@@ -216,8 +216,9 @@ void JoinPieces(const LearntWords& words, std::int32_t first, std::uint32_t coun
     std::uint32_t front = n / base;  // the high and middle parts
     std::uint32_t last = n - front * base;
     constexpr std::size_t kRoom = 2 * numberwords::kMaxWordsLength + kCopySlack;
-    unsigned char alone[kRoom]{};
-    unsigned char before[kRoom]{};
+    // Their excess bytes are copied along unread, so they need no value.
+    unsigned char alone[kRoom];
+    unsigned char before[kRoom];
     std::size_t aloneSize = 0, beforeSize = 0;
     std::uint32_t lastPieces = 0;  // the id in front of the last part's piece of 1
     const auto joinFront = [&] {
@@ -414,8 +415,8 @@ std::size_t zl_parse(int position, int exact, int converterBytes) {
     const auto form = converterBytes != 0 ? bindings::TextForm::Bytes : bindings::TextForm::RealLetters;
     const std::vector<std::int32_t> numbers =
         bindings::Parse(static_cast<std::size_t>(position), input, form, exact != 0);
-    ends.clear();
-    for (const std::int32_t n : numbers) ends.push_back(static_cast<std::uint32_t>(n));
+    ends.resize(numbers.size());
+    std::copy(numbers.begin(), numbers.end(), ends.begin());
     return numbers.size();
 }
 
@@ -423,10 +424,10 @@ std::size_t zl_parse(int position, int exact, int converterBytes) {
 // input is, leniently. Returns how many pairs.
 std::size_t zl_identify() {
     const std::vector<numberwords::LanguageMatch> matches = numberwords::Identify(input);
-    ends.clear();
-    for (const numberwords::LanguageMatch& match : matches) {
-        ends.push_back(static_cast<std::uint32_t>(match.Position));
-        ends.push_back(static_cast<std::uint32_t>(match.Number));
+    ends.resize(2 * matches.size());
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        ends[2 * i] = static_cast<std::uint32_t>(matches[i].Position);
+        ends[2 * i + 1] = static_cast<std::uint32_t>(matches[i].Number);
     }
     return matches.size();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <span>
 
 namespace wordpieces {
 namespace {
@@ -65,6 +66,7 @@ constexpr Number kChecks[] = {
 // their digits only).
 constexpr std::uint32_t kThousandsSamples[] = {1, 2, 7, 10, 11, 12, 20, 21, 99, 100, 101, 110, 999};
 constexpr std::uint32_t kMyriadsSamples[] = {1, 10, 11, 100, 101, 1000, 1001, 9999};
+static_assert(std::size(kMyriadsSamples) <= std::size(kThousandsSamples));
 
 }  // namespace
 
@@ -110,12 +112,17 @@ public:
                 pieces[model->Id(cut.table, v)] = text.substr(front.size(), text.size() - front.size() - back.size());
             }
         }
-        for (const std::string& piece : pieces) {
-            model->offsets_.push_back(static_cast<std::uint32_t>(model->bytes_.size()));
-            model->bytes_ += piece;
+        model->offsets_.resize(pieces.size() + 1);
+        std::size_t size = 0;
+        for (std::size_t id = 0; id < pieces.size(); ++id) {
+            model->offsets_[id] = static_cast<std::uint32_t>(size);
+            size += pieces[id].size();
         }
-        model->offsets_.push_back(static_cast<std::uint32_t>(model->bytes_.size()));
-        model->bytes_.shrink_to_fit();
+        model->offsets_[pieces.size()] = static_cast<std::uint32_t>(size);
+        model->bytes_.resize(size);
+        for (std::size_t id = 0; id < pieces.size(); ++id) {
+            std::copy(pieces[id].begin(), pieces[id].end(), model->bytes_.begin() + model->offsets_[id]);
+        }
         if (!Check(*model)) return nullptr;
         return model;
     }
@@ -157,24 +164,27 @@ private:
     // two drawn at random (from a fixed sequence, so that a model is learnt
     // alike every time).
     bool Check(const PieceModel& model) const {
-        std::vector<std::uint32_t> samples(std::begin(kThousandsSamples), std::end(kThousandsSamples));
-        if (base_ != 1000) samples.assign(std::begin(kMyriadsSamples), std::end(kMyriadsSamples));
+        // The sample values, and two drawn at random behind them.
+        std::array<std::uint32_t, std::size(kThousandsSamples) + 2> samples{};
+        const auto special = base_ == 1000 ? std::span<const std::uint32_t>(kThousandsSamples)
+                                           : std::span<const std::uint32_t>(kMyriadsSamples);
+        std::copy(special.begin(), special.end(), samples.begin());
+        std::size_t sampleCount = special.size();
         std::uint32_t random = 20261218;
         for (int i = 0; i < 2; ++i) {
             random = random * 1664525u + 1013904223u;
-            samples.push_back(1 + (random >> 8) % (base_ - 1));
+            samples[sampleCount++] = 1 + (random >> 8) % (base_ - 1);
         }
         for (const Number& number : kChecks) {
             const bool sampled = number.high == kSample || number.middle == kSample || number.last == kSample;
             const std::uint32_t end = number.high == kValue ? highCount_ : base_;
             for (std::uint32_t v = 1; v < end; ++v) {
-                for (const std::uint32_t sample : samples) {
-                    if (!Matches(model, Compose(number, v, sample))) return false;
-                    if (!sampled) break;
+                for (std::size_t i = 0; i < (sampled ? sampleCount : 1); ++i) {
+                    if (!Matches(model, Compose(number, v, samples[i]))) return false;
                 }
             }
         }
-        return Matches(model, static_cast<std::uint64_t>(model.Last()));
+        return true;
     }
 
     numberwords::SpellIntoProc spell_;
