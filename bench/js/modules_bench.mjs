@@ -2,10 +2,13 @@
 // 25,000 numbers in every language that both have, for a range of small and
 // one of nine-digit numbers, once by the batch call (spellRange) and once by
 // a single call per number (spell), as most callers spell. Each figure is the
-// fastest of a few runs after one to warm up: on a busy machine the other runs
-// only measure the interruptions. Then single calls in a shuffled order (no
-// batch spelt ahead helps them), what learning its pieces costs a language
-// once, and the module's size, load time and memory, each in a fresh Node.
+// fastest of 9 runs, taken in turns with the other sides', after 200 ms of
+// runs to warm up: on a busy machine the other runs only measure the
+// interruptions. The languages have learnt their pieces
+// first, as they do once in steady use. Then single calls in a shuffled order
+// (no batch spelt ahead helps them), what learning its pieces costs a
+// language once, and the module's size, load time and memory, each in a
+// fresh Node.
 //   node bench/js/modules_bench.mjs MODULE [RESULTS.json]
 // MODULE is the built index.mjs; n2words comes from bench/js/node_modules.
 import { execFileSync } from 'node:child_process';
@@ -30,6 +33,10 @@ function fresh(work = '') {
 }
 const { load } = await import(modulePath);
 const z = await load();
+// The languages measured are in steady use: their pieces learnt, which a
+// language in use does by itself after 200,000 numbers. What the learning
+// costs, once, is measured apart below.
+for (const { code } of z.languages()) z.prepare(code);
 
 // Our code -> n2words' module.
 const PEERS = {
@@ -42,14 +49,23 @@ const REPETITIONS = 9;
 // How many times faster than n2words each call should be.
 const TARGETS = { spellRange: 5, spell: 3 };
 
-// Milliseconds of the fastest of a few runs of `work`, after a run to warm up.
-function time(work) {
-  work();
-  let fastest = Infinity;
+// Milliseconds of the fastest of REPETITIONS runs of each of `works`, after
+// runs that warm up both engines (V8's optimizing tiers for JavaScript and
+// WebAssembly take over only after code has run a while): for WARM_UP_MS, at
+// least once each. The runs take turns, so that a busy spell of the machine
+// falls on all sides alike.
+const WARM_UP_MS = 200;
+function time(...works) {
+  for (const work of works) {
+    for (const start = performance.now(); performance.now() - start < WARM_UP_MS;) work();
+  }
+  const fastest = works.map(() => Infinity);
   for (let i = 0; i < REPETITIONS; i++) {
-    const start = performance.now();
-    work();
-    fastest = Math.min(fastest, performance.now() - start);
+    works.forEach((work, w) => {
+      const start = performance.now();
+      work();
+      fastest[w] = Math.min(fastest[w], performance.now() - start);
+    });
   }
   return fastest;
 }
@@ -73,13 +89,11 @@ for (const [name, from] of RANGES) {
   results.ranges[name] = [];
   for (const [code, peer] of Object.entries(PEERS)) {
     const toCardinal = peers[code];
-    const n2wordsMs = time(() => {
+    const [n2wordsMs, spellRangeMs, spellMs] = time(() => {
       for (let n = from; n <= to; n++) use(toCardinal(n));
-    });
-    const spellRangeMs = time(() => {
+    }, () => {
       for (const words of z.spellRange(from, to, code)) use(words);
-    });
-    const spellMs = time(() => {
+    }, () => {
       for (let n = from; n <= to; n++) use(z.spell(n, code));
     });
     const row = { code, peer, n2wordsMs, spellRangeMs, spellMs };
@@ -120,10 +134,9 @@ for (const [code, peer] of Object.entries(PEERS)) {
   for (const [, from] of RANGES) {
     const numbers = SHUFFLED(from);
     const toCardinal = peers[code];
-    const theirs = time(() => {
+    const [theirs, ours] = time(() => {
       for (const n of numbers) use(toCardinal(n));
-    });
-    const ours = time(() => {
+    }, () => {
       for (const n of numbers) use(z.spell(n, code));
     });
     (results.shuffled[code] ??= []).push({ peer, n2wordsMs: theirs, spellMs: ours });
