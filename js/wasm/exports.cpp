@@ -197,16 +197,16 @@ inline unsigned char* CopyBytes(unsigned char* out, const unsigned char* from, s
 // The letters of a batch joined from pieces.
 std::vector<unsigned char> joined;
 
-// The words of first, first + 1, ... (count numbers, all of which the model
-// covers) into `joined`; ends: where each ends, in letters. Numbers in a row
-// share their high and middle pieces, which are joined once a thousand (or a
-// myriad) in both their forms: alone, and before a last part.
 // Copies the letters of piece `id`.
 [[gnu::noinline]] unsigned char* CopyPiece(unsigned char* out, const LearntWords& words, std::uint32_t id) {
     const std::uint32_t start = words.model->Offset(id);
     return CopyBytes(out, words.letters.data() + words.width * start, words.width * (words.model->Offset(id + 1) - start));
 }
 
+// The words of first, first + 1, ... (count numbers, all of which the model
+// covers) into `joined`; ends: where each ends, in letters. Numbers in a row
+// share their high and middle pieces, which are joined once a thousand (or a
+// myriad) in both their forms: alone, and before a last part.
 void JoinPieces(const LearntWords& words, std::int32_t first, std::uint32_t count) {
     const wordpieces::PieceModel& model = *words.model;
     const std::size_t width = words.width;
@@ -409,8 +409,9 @@ void zl_list_range(std::size_t fromSize, int position) {
     bytes.replace(0, head.size(), head);
 }
 
-// Ends: the numbers (signed, as 32 bits) whose words at `position` are the input, which is UTF-8 of real letters or, with
-// `converterBytes`, the converter's own bytes. Returns how many.
+// Ends: the numbers (signed, as 32 bits) whose words at `position` are the
+// input, which is UTF-8 of real letters or, with `converterBytes`, the
+// converter's own bytes. Returns how many.
 std::size_t zl_parse(int position, int exact, int converterBytes) {
     const auto form = converterBytes != 0 ? bindings::TextForm::Bytes : bindings::TextForm::RealLetters;
     const std::vector<std::int32_t> numbers =

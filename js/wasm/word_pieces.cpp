@@ -21,7 +21,7 @@ std::uint32_t HighCount(std::uint32_t base) {
 }
 
 // What stands in a part of a number: nothing, the value of the piece at
-// hand, the part's reference (see Learner::Reference), or a sample.
+// hand, the part's reference (Learner::Reference), or a sample.
 enum Slot : std::uint8_t { kZero, kValue, kReference, kSample };
 
 struct Number {
@@ -100,7 +100,8 @@ public:
         std::vector<std::string> pieces(model->PieceCount());
         for (const Cut& cut : kCuts) {
             const auto taken = [&](Table table) {
-                return table == kTableCount ? std::string_view() : std::string_view(pieces[model->Id(table, Reference(table))]);
+                if (table == kTableCount) return std::string_view();
+                return std::string_view(pieces[model->Id(table, Reference(table <= kHighBeforeLast))]);
             };
             const std::string_view front = taken(cut.front), back = taken(cut.back);
             for (std::uint32_t v = 1; v < model->TableSize(cut.table); ++v) {
@@ -128,8 +129,8 @@ public:
     }
 
 private:
-    // The reference value of a table's part.
-    std::uint32_t Reference(int table) const { return table <= kHighBeforeLast ? 7 : (base_ - 1) / 9 * 7; }
+    // The reference value of the high part, or of a middle or last part.
+    std::uint32_t Reference(bool high) const { return high ? 7 : (base_ - 1) / 9 * 7; }
 
     [[gnu::noinline]] std::size_t Spell(std::uint64_t n, char* words) const {
         return spell_(static_cast<std::int32_t>(n), words);
@@ -140,7 +141,7 @@ private:
             switch (slot) {
             case kZero: return 0;
             case kValue: return value;
-            case kReference: return high ? 7 : (base_ - 1) / 9 * 7;
+            case kReference: return Reference(high);
             case kSample: return high ? 1 + (sample - 1) % (highCount_ - 1) : sample;
             }
             return 0;
