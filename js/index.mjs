@@ -232,7 +232,9 @@ function bindings(wasm) {
 
   // Has the language learn the pieces of its words, once.
   function learn(p) {
-    if (models[p] === undefined) models[p] = wasm._zl_learn(p) === 0 ? null : learnt(p, [...resultEnds(4 + TABLE_COUNT)]);
+    if (models[p] === undefined) {
+      models[p] = wasm._zl_learn(p) === 0 ? null : learnt(p, [...resultEnds(4 + TABLE_COUNT)]);
+    }
     return models[p] !== null;
   }
 
