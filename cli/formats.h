@@ -12,7 +12,7 @@
 namespace cli {
 
 // What --format takes, as its messages say it, and the names alone.
-inline constexpr std::string_view kFormatChoice = "one of text|tsv|csv|json|jsonl";
+inline constexpr std::string_view kFormatChoice = "one of text|tsv|csv|csv-excel|json|jsonl";
 inline constexpr std::string_view kFormatNames = kFormatChoice.substr(kFormatChoice.find(' ', 4) + 1);
 
 // Writes rows into an output stream in a row format, a row at a time. The

@@ -6,16 +6,18 @@
 namespace row_formats {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Format>, 5> kFormatNames = {{
+constexpr std::array<std::pair<std::string_view, Format>, 6> kFormatNames = {{
     {"text", Format::Text},
     {"tsv", Format::Tsv},
     {"csv", Format::Csv},
+    {"csv-excel", Format::CsvExcel},
     {"json", Format::Json},
     {"jsonl", Format::JsonLines},
 }};
 
-bool CsvNeedsQuotes(std::string_view field) {
-    if (field.find_first_of(",\"\r\n") != std::string_view::npos) return true;
+bool CsvNeedsQuotes(std::string_view field, char separator) {
+    const char special[] = {separator, '"', '\r', '\n'};
+    if (field.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos) return true;
     // Blanks at the ends are data; quoting keeps them from spreadsheet trimming.
     return !field.empty() && (field.front() == ' ' || field.back() == ' ');
 }
@@ -44,8 +46,8 @@ std::string_view FormatName(Format format) {
     return {};
 }
 
-void AppendCsvField(std::string& out, std::string_view field) {
-    if (!CsvNeedsQuotes(field)) {
+void AppendCsvField(std::string& out, std::string_view field, char separator) {
+    if (!CsvNeedsQuotes(field, separator)) {
         out += field;
         return;
     }
@@ -100,6 +102,8 @@ void RowWriter::Begin(std::string& out) {
     switch (format_) {
         case Format::Tsv: out += "number\twords\n"; break;
         case Format::Csv: out += "number,words\r\n"; break;
+        // The byte-order mark tells the spreadsheet that the file is UTF-8.
+        case Format::CsvExcel: out += "\xEF\xBB\xBF" "number;words\r\n"; break;
         case Format::Json: out += '['; break;
         case Format::Text:
         case Format::JsonLines: break;
@@ -124,6 +128,12 @@ void RowWriter::Row(std::string& out, std::string_view numeral, std::string_view
             AppendCsvField(out, numeral);
             out += ',';
             AppendCsvField(out, words);
+            out += "\r\n";
+            break;
+        case Format::CsvExcel:
+            AppendCsvField(out, numeral, ';');
+            out += ';';
+            AppendCsvField(out, words, ';');
             out += "\r\n";
             break;
         case Format::Json:

@@ -8,6 +8,10 @@
 //   Csv         RFC 4180: header "number,words", CRLF line ends, a field with
 //               a comma, a quote, a line end or a blank at either end quoted
 //               with its quotes doubled
+//   CsvExcel    CSV as German spreadsheet programs open it by a double
+//               click: a UTF-8 byte-order mark, header "number;words",
+//               semicolons between the fields, CRLF line ends, quoted as Csv
+//               is, with a semicolon instead of a comma
 //   Json        one array of {"number": N, "words": "..."} objects
 //   JsonLines   one such object per line
 #pragma once
@@ -18,9 +22,9 @@
 
 namespace row_formats {
 
-enum class Format { Text, Tsv, Csv, Json, JsonLines };
+enum class Format { Text, Tsv, Csv, CsvExcel, Json, JsonLines };
 
-// "text", "tsv", "csv", "json", "jsonl"; nullopt for anything else.
+// "text", "tsv", "csv", "csv-excel", "json", "jsonl"; nullopt for anything else.
 std::optional<Format> FormatByName(std::string_view name);
 std::string_view FormatName(Format format);
 
@@ -39,7 +43,8 @@ private:
 };
 
 // The pieces, for writers of other shapes.
-void AppendCsvField(std::string& out, std::string_view field);
+// A CSV field with `separator` between the fields (',' or ';').
+void AppendCsvField(std::string& out, std::string_view field, char separator = ',');
 void AppendTsvField(std::string& out, std::string_view field);
 void AppendJsonString(std::string& out, std::string_view utf8);
 

@@ -16,10 +16,11 @@ struct SaveFormat {
     Format RowFormat;
 };
 
-inline constexpr std::array<SaveFormat, 3> kSaveFormats = {{
+inline constexpr std::array<SaveFormat, 4> kSaveFormats = {{
     {"Text, UTF-8", "txt", Format::Text},
     {"Tabulatorgetrennt, TSV", "tsv", Format::Tsv},
     {"Kommagetrennt, CSV", "csv", Format::Csv},
+    {"CSV (Excel), semikolongetrennt", "csv", Format::CsvExcel},
 }};
 
 }  // namespace row_formats

@@ -13,35 +13,42 @@ namespace {
 struct FieldCase {
     std::string_view field;
     std::string_view csv;
+    std::string_view csvSemicolon;  // with ';' between the fields
     std::string_view tsv;
     std::string_view json;
 };
 
 // Words with the characters that each format must protect.
 const std::vector<FieldCase> kFields = {
-    {"eins", "eins", "eins", "\"eins\""},
-    {"", "", "", "\"\""},
-    {"twelve thousand, three", "\"twelve thousand, three\"", "twelve thousand, three", "\"twelve thousand, three\""},
-    {"say \"two\"", "\"say \"\"two\"\"\"", "say \"two\"", "\"say \\\"two\\\"\""},
-    {"wa'netlh cha'SaD", "wa'netlh cha'SaD", "wa'netlh cha'SaD", "\"wa'netlh cha'SaD\""},
-    {"trailing ", "\"trailing \"", "trailing ", "\"trailing \""},
-    {" leading", "\" leading\"", " leading", "\" leading\""},
-    {"a\tb", "a\tb", "a\\tb", "\"a\\tb\""},
-    {"line\nbreak\r", "\"line\nbreak\r\"", "line\\nbreak\\r", "\"line\\nbreak\\r\""},
-    {"back\\slash", "back\\slash", "back\\\\slash", "\"back\\\\slash\""},
+    {"eins", "eins", "eins", "eins", "\"eins\""},
+    {"", "", "", "", "\"\""},
+    {"twelve thousand, three", "\"twelve thousand, three\"", "twelve thousand, three", "twelve thousand, three",
+     "\"twelve thousand, three\""},
+    {"semi;colon", "semi;colon", "\"semi;colon\"", "semi;colon", "\"semi;colon\""},
+    {"say \"two\"", "\"say \"\"two\"\"\"", "\"say \"\"two\"\"\"", "say \"two\"", "\"say \\\"two\\\"\""},
+    {"wa'netlh cha'SaD", "wa'netlh cha'SaD", "wa'netlh cha'SaD", "wa'netlh cha'SaD", "\"wa'netlh cha'SaD\""},
+    {"trailing ", "\"trailing \"", "\"trailing \"", "trailing ", "\"trailing \""},
+    {" leading", "\" leading\"", "\" leading\"", " leading", "\" leading\""},
+    {"a\tb", "a\tb", "a\tb", "a\\tb", "\"a\\tb\""},
+    {"line\nbreak\r", "\"line\nbreak\r\"", "\"line\nbreak\r\"", "line\\nbreak\\r", "\"line\\nbreak\\r\""},
+    {"back\\slash", "back\\slash", "back\\slash", "back\\\\slash", "\"back\\\\slash\""},
     {std::string_view("nul\0bell\x07" "del\x7F", 13), std::string_view("nul\0bell\x07" "del\x7F", 13),
-     std::string_view("nul\0bell\x07" "del\x7F", 13), "\"nul\\u0000bell\\u0007del\\u007f\""},
+     std::string_view("nul\0bell\x07" "del\x7F", 13), std::string_view("nul\0bell\x07" "del\x7F", 13),
+     "\"nul\\u0000bell\\u0007del\\u007f\""},
     {"\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1", "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1",
-     "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1", "\"\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1\""},
+     "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1", "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1",
+     "\"\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1\""},
 };
 
 TEST(RowFormats, FieldsAreQuotedAndEscapedPerFormat) {
     for (const FieldCase& c : kFields) {
-        std::string csv, tsv, json;
+        std::string csv, csvSemicolon, tsv, json;
         row_formats::AppendCsvField(csv, c.field);
+        row_formats::AppendCsvField(csvSemicolon, c.field, ';');
         row_formats::AppendTsvField(tsv, c.field);
         row_formats::AppendJsonString(json, c.field);
         EXPECT_EQ(csv, c.csv) << c.field;
+        EXPECT_EQ(csvSemicolon, c.csvSemicolon) << c.field;
         EXPECT_EQ(tsv, c.tsv) << c.field;
         EXPECT_EQ(json, c.json) << c.field;
     }
@@ -67,6 +74,7 @@ TEST(RowFormats, ListingFramePerFormat) {
         {row_formats::Format::Text, "1\tone\n-2\tminus, two\n", ""},
         {row_formats::Format::Tsv, "number\twords\n1\tone\n-2\tminus, two\n", "number\twords\n"},
         {row_formats::Format::Csv, "number,words\r\n1,one\r\n-2,\"minus, two\"\r\n", "number,words\r\n"},
+        {row_formats::Format::CsvExcel, "\xEF\xBB\xBF" "number;words\r\n1;one\r\n-2;minus, two\r\n", "\xEF\xBB\xBF" "number;words\r\n"},
         {row_formats::Format::Json,
          "[\n{\"number\": 1, \"words\": \"one\"},\n{\"number\": -2, \"words\": \"minus, two\"}\n]\n", "[]\n"},
         {row_formats::Format::JsonLines,
@@ -79,7 +87,7 @@ TEST(RowFormats, ListingFramePerFormat) {
 }
 
 TEST(RowFormats, NamesRoundTripAndUnknownNamesAreRefused) {
-    for (auto format : {row_formats::Format::Text, row_formats::Format::Tsv, row_formats::Format::Csv,
+    for (auto format : {row_formats::Format::Text, row_formats::Format::Tsv, row_formats::Format::Csv, row_formats::Format::CsvExcel,
                         row_formats::Format::Json, row_formats::Format::JsonLines}) {
         EXPECT_EQ(row_formats::FormatByName(row_formats::FormatName(format)), format);
     }
