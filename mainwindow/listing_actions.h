@@ -1,10 +1,18 @@
 // What can be done with a listing besides looking at it: the context menu of
 // both lists with "Kopieren", "Alles kopieren", "Speichern unter...",
 // "Drucken..." and "Vorlesen", their shortcuts, and the work behind them.
+//
+// The shortcuts of "Alles kopieren", "Speichern unter..." and "Drucken..."
+// work anywhere in the window; Ctrl+C copies the list's row in a list and
+// the edit's text in an edit. The save and print dialogs start where the last
+// ones ended (folder, file type, printer and page), and the keyboard focus
+// returns to where it was when a dialog closes.
 #pragma once
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPageLayout>
+#include <QPrinter>
 
 #include <cstddef>
 #include <atomic>
@@ -19,7 +27,6 @@
 
 class QAction;
 class QMenu;
-class QPrinter;
 class QWidget;
 
 class ListingActions : public QObject {
@@ -50,7 +57,8 @@ public:
     bool SaveTo(const QString& path, row_formats::Format format);
     void Print();
     // Prints on a thread of its own, so that the window stays responsive;
-    // the error box reports a failure. The rows are taken at once.
+    // the error box reports a failure. The rows are taken at once: all of
+    // them, or the selected row where the printer's range is the selection.
     void PrintInBackground(std::unique_ptr<QPrinter> printer);
     bool Printing() const { return printThread_.joinable(); }
     // Speaks the selected row in the background; a second call stops the first.
@@ -62,6 +70,11 @@ public:
         row_formats::Format Format;
     };
     std::function<std::optional<SaveTarget>()> ChooseSaveTarget;
+    // Where "Drucken..." asks for the printer and its settings, given a
+    // printer set up as the last print ended: the print dialog unless
+    // replaced; false when the user cancelled. `canPrintSelection` when a row
+    // is selected.
+    std::function<bool(QPrinter& printer, bool canPrintSelection)> ChoosePrintSettings;
     // The sound output that speech plays through (the system's unless replaced).
     void SetAudioOutput(speech::Speaker::OutputFactory factory);
     bool Speaking() const { return speaker_->Speaking(); }
@@ -70,7 +83,8 @@ private:
     ListedRows Rows() const;
     int SelectedRow() const;
     std::optional<SaveTarget> AskForSaveTarget();
-    void Report(QMessageBox::Icon icon, const QString& text);
+    bool AskForPrintSettings(QPrinter& printer, bool canPrintSelection);
+    void Report(QMessageBox::Icon icon, const QString& text, const QString& details = {});
     void PrintFinished(bool printed);
 
     QWidget* window_;
@@ -82,4 +96,17 @@ private:
     std::unique_ptr<speech::Speaker> speaker_;
     std::thread printThread_;
     std::atomic<bool> cancelPrint_ = false;
+
+    // Where the last save and print ended, for the next dialog.
+    QString saveFolder_;
+    std::size_t saveFormat_ = 0;  // of row_formats::kSaveFormats
+    struct PrintSettings {
+        QString PrinterName;
+        QPrinter::OutputFormat OutputFormat = QPrinter::NativeFormat;
+        QString Folder;  // of the last file printed to
+        QPageLayout Layout;
+        QPrinter::ColorMode ColorMode = QPrinter::Color;
+        QPrinter::DuplexMode Duplex = QPrinter::DuplexNone;
+    };
+    std::optional<PrintSettings> printSettings_;
 };

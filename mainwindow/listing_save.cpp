@@ -1,5 +1,6 @@
 #include "listing_save.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <string>
@@ -30,6 +31,14 @@ void WriteRows(const ListedRows& rows, row_formats::Format format, Flush&& flush
 }  // namespace
 
 std::optional<QString> SaveListing(const ListedRows& rows, const QString& path, row_formats::Format format) {
+    // Only a file is replaced: the temporary file would otherwise take the
+    // place of a folder, a device or a pipe of that name (where the user may
+    // write into its folder, as root may into /dev).
+    const QFileInfo target(path);
+    if (target.isDir()) return QString("Das ist ein Ordner");
+    if (target.exists() && !target.isFile()) {
+        return QString::fromUtf8("Das ist keine gew\xC3\xB6hnliche Datei, sondern ein Ger\xC3\xA4t, eine Pipe oder ein Socket");
+    }
     QSaveFile file(path);
     file.setDirectWriteFallback(false);  // never write into the target itself
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();

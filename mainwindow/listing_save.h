@@ -11,7 +11,9 @@
 #include "row_formats.h"
 
 // The reason when the file could not be written; nothing is left under
-// `path` then (a file that was there stays as it was).
+// `path` then (a file that was there stays as it was). Where `path` names
+// something other than a file (a folder, a device, a pipe), nothing is
+// written.
 std::optional<QString> SaveListing(const ListedRows& rows, const QString& path, row_formats::Format format);
 
 // All rows as "numeral TAB words" lines, as the clipboard gets them.

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTest>
 
@@ -64,8 +65,12 @@ private slots:
     }
 
     // Every byte that the converters of a display font write, over a range
-    // that reaches each word, has a glyph at its letter and draws it both at
-    // its Windows-1252 character and at the character the list hands the font.
+    // that reaches each word, has a glyph at its letter and draws the
+    // letter's outline both at its Windows-1252 character and at the
+    // character the list hands the font. The letter's own glyph is reached
+    // from no other of these code points: a PDF writer names a glyph by the
+    // one character that reaches it, so printed words are their letters and
+    // not the bytes' Windows-1252 characters.
     void everyWrittenByteHasItsGlyph() {
         std::vector<std::int32_t> numbers;
         for (std::int32_t n = 1; n <= 120'000; ++n) numbers.push_back(n);
@@ -89,15 +94,19 @@ private slots:
                 QVERIFY2(letter != 0, qPrintable(QString("byte %1 of %2").arg(b, 2, 16).arg(face.c_str())));
                 QVERIFY2(raw.supportsCharacter(static_cast<uint>(letter)), qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(letter), 4, 16).arg(face.c_str())));
                 QVERIFY2(raw.supportsCharacter(static_cast<uint>(windows)), qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(windows), 4, 16).arg(face.c_str())));
-                // The byte's own code point and the drawn character give the
-                // very glyph of the letter.
                 const char32_t drawn = numberwords::GlyphChar(font, b);
                 const auto glyphs = raw.glyphIndexesForString(QString::fromUcs4(&letter, 1) +
                                                               QString::fromUcs4(&windows, 1) +
                                                               QString::fromUcs4(&drawn, 1));
                 QCOMPARE(glyphs.size(), 3);
-                QCOMPARE(glyphs[1], glyphs[2]);
-                if (drawn == letter) QCOMPARE(glyphs[0], glyphs[1]);
+                const auto outline = [&](quint32 glyph) { return raw.pathForGlyph(glyph); };
+                const auto advance = [&](quint32 glyph) { return raw.advancesForGlyphIndexes({glyph}).front(); };
+                QCOMPARE(outline(glyphs[1]), outline(glyphs[2]));
+                QCOMPARE(advance(glyphs[1]), advance(glyphs[2]));
+                if (drawn != letter) continue;  // the letter's code point is another byte's
+                QCOMPARE(outline(glyphs[0]), outline(glyphs[1]));
+                QCOMPARE(advance(glyphs[0]), advance(glyphs[1]));
+                if (letter != windows) QVERIFY2(glyphs[0] != glyphs[1], qPrintable(QString("byte %1 of %2").arg(b, 2, 16).arg(face.c_str())));
             }
         }
     }

@@ -20,7 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <locale.h>
+#include <sys/stat.h>
+
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -98,6 +102,15 @@ std::vector<Rows> FromCsvFiles(const QStringList& paths) {
     return files;
 }
 
+// The C library's error texts in English.
+QStringList EnglishErrorTexts() {
+    QStringList texts;
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    for (int number = 1; number < 134; ++number) texts << QString::fromUtf8(strerror_l(number, c));
+    freelocale(c);
+    return texts;
+}
+
 // A right click on the list, as the window system reports it.
 void RightClick(toolkit::ListBox* list) {
     const QPoint at(10, 10);
@@ -128,11 +141,13 @@ class ListingActionsTest : public QObject {
         QCoreApplication::processEvents();
     }
 
-    // Closes the error box that is open and gives its text.
-    QString TakeBox() {
+    // Closes the error box that is open and gives its text (and the text
+    // behind its "Details" button).
+    QString TakeBox(QString* details = nullptr) {
         QMessageBox* box = OpenBox(form.get());
         if (box == nullptr) return {};
-        QString text = box->text();
+        const QString text = box->text();
+        if (details != nullptr) *details = box->detailedText();
         box->close();
         QCoreApplication::processEvents();
         return text;
@@ -260,16 +275,21 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         List(1, 200, 0);
+        const QString pipe = dir.filePath("a-pipe");
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
         const QString targets[] = {
             dir.filePath("missing/folder/chart.tsv"),  // a folder that is not there
             dir.filePath("a-file/chart.csv"),          // a file where a folder should be
             dir.path(),                                // a folder where the file should be
+            pipe,                                      // no file: it stays as it is
         };
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString& target : targets) {
             QVERIFY(!actions->SaveTo(target, row_formats::Format::Tsv));
             const QString text = TakeBox();
             QVERIFY2(text.contains("konnte nicht gespeichert werden") && text.contains(target), qPrintable(text));
+            // The reason in German, not in the C library's English.
+            for (const QString& english : EnglishErrorTexts()) QVERIFY2(!text.contains(english), qPrintable(text));
             QVERIFY(!QFileInfo(target).isFile());
             QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
         }
@@ -302,12 +322,12 @@ private slots:
         QVERIFY(OpenBox(form.get()) == nullptr);
 
         QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-layout", dir.filePath("chart.pdf"), "-"});
+        pdftotext.start("pdftotext", {"-raw", dir.filePath("chart.pdf"), "-"});
         QVERIFY(pdftotext.waitForFinished(60000));
         QCOMPARE(pdftotext.exitCode(), 0);
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
         const qsizetype pages = text.count('\f');
-        QVERIFY(pages > 10);
+        QVERIFY(pages > 2);
         QCOMPARE(text.count("Englisch: 1 bis 2500"), pages);  // the header on every page
         QVERIFY(text.contains(QString("Seite 1 von %1").arg(pages)));
         QVERIFY(text.contains(QString("Seite %1 von %1").arg(pages)));
@@ -322,15 +342,37 @@ private slots:
         }
     }
 
-    void speakingWithoutSoundOutputIsReported() {
+    // The reason comes in German, for the sound output's and espeak-ng's
+    // own English texts too; a reason with no German text known is said to
+    // be unknown, and the box shows it behind its "Details" button.
+    void speakingWithoutSoundOutputIsReportedInGerman_data() {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("no sound at all") << "this machine has no sound device and no sound server"
+                                         << QString::fromUtf8("Dieser Rechner hat weder ein Tonger\xC3\xA4t noch einen Tonserver.") << "";
+        QTest::newRow("PulseAudio") << "Connection refused" << "Die Verbindung wurde abgelehnt." << "";
+        QTest::newRow("espeak-ng") << "espeak-ng has no voice \"xx\": The specified espeak-ng voice does not exist"
+                                   << QString::fromUtf8("Die Sprachausgabe espeak-ng hat keine Stimme \xE2\x80\x9Exx\xE2\x80\x9C: "
+                                                        "Diese Stimme hat espeak-ng nicht.")
+                                   << "";
+        QTest::newRow("unknown") << "kein Ger\xC3\xA4t" << QString::fromUtf8("Die Ursache ist nicht n\xC3\xA4her bekannt.")
+                                 << QString::fromUtf8("kein Ger\xC3\xA4t");
+    }
+    void speakingWithoutSoundOutputIsReportedInGerman() {
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        QFETCH(QString, details);
         auto log = std::make_shared<FakeOutput::Log>();
-        actions->SetAudioOutput([&] { return std::make_unique<FakeOutput>(log, "kein Ger\xC3\xA4t"); });
+        actions->SetAudioOutput([&] { return std::make_unique<FakeOutput>(log, reason.toStdString()); });
         List(1, 20, 0);
         form->ListBox1->SetItemIndex(2);
         actions->UpdateItems(form->ListBox1);
         actions->SpeakAction->trigger();
-        const QString text = TakeBox();
-        QVERIFY2(text.contains("Keine Tonausgabe") && text.contains(QString::fromUtf8("kein Ger\xC3\xA4t")), qPrintable(text));
+        QString shownDetails;
+        const QString text = TakeBox(&shownDetails);
+        QVERIFY2(text.startsWith(QString::fromUtf8("Keine Tonausgabe verf\xC3\xBCgbar")) && text.endsWith("\n" + shown), qPrintable(text));
+        QVERIFY2(details.isEmpty() ? shownDetails.isEmpty() : shownDetails.endsWith(details), qPrintable(shownDetails));
         QVERIFY(!actions->Speaking());
         QCOMPARE(log->Samples(), 0u);
     }

@@ -7,13 +7,19 @@ character map draws at every byte of the display code the letter that byte
 stands for. The letters come from the library's own table, printed by the
 display-code-table program, so there is one table only.
 
-Each defined byte is mapped twice: at the byte's Windows-1252 character
-(what a single-byte text maps the byte to) and at the real letter, both to
-the letter's glyph, except where the letter is another byte's character.
+Each defined byte is mapped twice: at the real letter, to the letter's glyph,
+and at the byte's Windows-1252 character (what a single-byte text maps the
+byte to), to a copy of that glyph, the same outline under another glyph
+index. A glyph reached from one code point only tells a PDF writer which
+character it is: printed text is then real letters (the PDF's text is the
+words, not the bytes' Windows-1252 characters). Where a letter is another
+byte's Windows-1252 character (NumLatin U+00E7), that code point stays the
+byte's.
 
 Usage: tools/make_fonts.py DISPLAY_CODE_TABLE_PROGRAM [OUT_DIR]
 Needs python3-fonttools. The output is byte-for-byte reproducible.
 """
+import copy
 import subprocess
 import sys
 from collections import defaultdict
@@ -75,6 +81,18 @@ def set_cmap(font, mapping):
     font["cmap"].tables = tables
 
 
+def byte_copy(font, glyph):
+    """The copy of `glyph` that the bytes drawing it are mapped to (made once)."""
+    name = f"{glyph}.byte"
+    glyf = font["glyf"]
+    if name not in glyf.glyphs:
+        glyf[name] = copy.deepcopy(glyf[glyph])  # also puts the name into the glyph order
+        for metrics in ("hmtx", "vmtx"):
+            if metrics in font:
+                font[metrics][name] = font[metrics][glyph]
+    return name
+
+
 def build(face, entries, out_dir):
     source = SOURCES[face]
     letters = sorted({letter for _, letter, _ in entries})
@@ -102,7 +120,7 @@ def build(face, entries, out_dir):
     for _, letter, _ in entries:
         mapping[letter] = glyph_of[letter]
     for _, letter, windows in entries:
-        mapping[windows] = glyph_of[letter]
+        mapping[windows] = glyph_of[letter] if windows == letter else byte_copy(font, glyph_of[letter])
     set_cmap(font, mapping)
     rename(font, face, source_name)
     font["head"].created = FIXED_TIMESTAMP
