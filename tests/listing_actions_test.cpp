@@ -8,6 +8,9 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <locale.h>
 #include <sys/stat.h>
@@ -32,6 +36,7 @@
 #include "form1.h"
 #include "listing_actions.h"
 #include "numberwords/language_table.h"
+#include "save_formats.h"
 #include "synthesizer.h"
 #include "voices.h"
 
@@ -209,8 +214,66 @@ private slots:
             QTRY_COMPARE(QApplication::activePopupWidget(), actions->Menu());
             actions->Menu()->close();
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+
+            // Shift+F10, the standard key, does the same, at the selected row.
+            QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), actions->Menu());
+            const QRect row = list->visualRect(list->model()->index(4, 0)).translated(list->viewport()->mapToGlobal(QPoint()));
+            QVERIFY(row.contains(actions->Menu()->pos()));
+            actions->Menu()->close();
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         }
         QCOMPARE(form->size(), QSize(984, 472));
+    }
+
+    // The menu's shortcuts but Ctrl+C are the window's: they work from every
+    // control, as after typing the bounds and Enter; Ctrl+C in an edit still
+    // copies the edit's text.
+    void shortcutsWorkAnywhereInTheWindow_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control : {"Edit1", "Edit2", "Button1", "radio item", "ListBox1", "ListBox2"}) {
+            QTest::newRow(control) << QString(control);
+        }
+    }
+    void shortcutsWorkAnywhereInTheWindow() {
+        QFETCH(QString, control);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Edit1->setText("7");
+        form->Edit2->setText("9");
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QCOMPARE(form->ListBox1->Count(), 3);
+        QWidget* target = control == "Edit1"        ? static_cast<QWidget*>(form->Edit1)
+                          : control == "Edit2"      ? form->Edit2
+                          : control == "Button1"    ? form->Button1
+                          : control == "radio item" ? static_cast<QWidget*>(form->RadioGroup1->findChildren<QRadioButton*>().front())
+                          : control == "ListBox1"   ? form->ListBox1
+                                                    : form->ListBox2;
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        QApplication::clipboard()->clear();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("7\tsieben\n8\tacht\n9\tneun\n"));
+        int saves = 0, prints = 0;
+        actions->ChooseSaveTarget = [&]() -> std::optional<ListingActions::SaveTarget> {
+            ++saves;
+            return std::nullopt;
+        };
+        actions->ChoosePrintSettings = [&](QPrinter&, bool) {
+            ++prints;
+            return false;
+        };
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(saves, 1);
+        QCOMPARE(prints, 1);
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(), edit->text());
+        }
     }
 
     void copyTakesTheSelectedRowAndCopyAllEveryRow() {
@@ -267,6 +330,110 @@ private slots:
         actions->ChooseSaveTarget = [] { return std::nullopt; };  // the dialog cancelled
         actions->SaveAction->trigger();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"chart.csv"});
+    }
+
+    // A typed ending that names a file type chooses it, whatever filter is
+    // selected; an ending of no type keeps the filter's.
+    void theTypedEndingChoosesTheFormat_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("filter");  // as the dialog lists them
+        QTest::addColumn<int>("format");
+        const int text = int(row_formats::Format::Text), tsv = int(row_formats::Format::Tsv);
+        const int csv = int(row_formats::Format::Csv), excel = int(row_formats::Format::CsvExcel);
+        QTest::newRow("csv typed, Text chosen") << "kbd.csv" << 0 << csv;
+        QTest::newRow("CSV typed, TSV chosen") << "KBD.CSV" << 1 << csv;
+        QTest::newRow("csv typed, CSV (Excel) chosen") << "kbd.csv" << 3 << excel;
+        QTest::newRow("txt typed, CSV (Excel) chosen") << "kbd.txt" << 3 << text;
+        QTest::newRow("tsv typed, CSV chosen") << "kbd.tsv" << 2 << tsv;
+        QTest::newRow("no type's ending") << "kbd.dat" << 1 << tsv;
+        QTest::newRow("a dot in the folder only") << "v1.2/kbd" << 2 << csv;
+    }
+    void theTypedEndingChoosesTheFormat() {
+        QFETCH(QString, name);
+        QFETCH(int, filter);
+        QFETCH(int, format);
+        const QByteArray typed = name.toUtf8();
+        const std::size_t chosen = row_formats::SaveFormatForName(typed.toStdString(), std::size_t(filter));
+        QCOMPARE(int(row_formats::kSaveFormats[chosen].RowFormat), format);
+    }
+
+    // Through the real file dialog: the name typed with the "Text" filter
+    // ends in .csv and gives CSV; the next dialog opens in that folder with
+    // that type, and after CSV (Excel) with that one.
+    void theSaveDialogTakesTheTypedEndingAndRemembersFolderAndType() {
+        QTemporaryDir dir;
+        List(1, 3, 0);
+        const QStringList filters = [] {
+            QStringList list;
+            for (const row_formats::SaveFormat& format : row_formats::kSaveFormats) {
+                list << QString::fromUtf8(format.Label.data(), qsizetype(format.Label.size())) + " (*." +
+                            QString::fromLatin1(format.Suffix.data(), qsizetype(format.Suffix.size())) + ")";
+            }
+            return list;
+        }();
+        struct Step {
+            QString expectedFolder;  // as the dialog opens
+            int expectedFilter;
+            int chosenFilter;
+            QString typed;
+            QByteArray written;
+        };
+        const QByteArray csv = "number,words\r\n1,eins\r\n2,zwei\r\n3,drei\r\n";
+        const QByteArray excel = "\xEF\xBB\xBFnumber;words\r\n1;eins\r\n2;zwei\r\n3;drei\r\n";
+        const Step steps[] = {
+            {QDir::homePath(), 0, 0, dir.filePath("kbd.csv"), csv},
+            {dir.path(), 2, 3, dir.filePath("excel.csv"), excel},
+            {dir.path(), 3, 3, dir.filePath("again"), excel},
+        };
+        for (const Step& step : steps) {
+            QString folder, filter, proposed;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr) return;
+                folder = dialog->directory().absolutePath();
+                filter = dialog->selectedNameFilter();
+                proposed = dialog->selectedFiles().value(0);
+                dialog->selectNameFilter(filters[step.chosenFilter]);
+                dialog->selectFile(step.typed);
+                static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+            });
+            actions->SaveAction->trigger();
+            QCOMPARE(folder, step.expectedFolder);
+            QCOMPARE(filter, filters[step.expectedFilter]);
+            const std::string_view suffix = row_formats::kSaveFormats[std::size_t(step.expectedFilter)].Suffix;
+            QVERIFY2(proposed.endsWith("." + QString::fromLatin1(suffix.data(), qsizetype(suffix.size()))), qPrintable(proposed));
+            const QString written = step.typed.contains('.') ? step.typed : step.typed + ".csv";
+            QFile file(written);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(written));
+            QCOMPARE(file.readAll(), step.written);
+        }
+    }
+
+    // The print dialog starts as the last print ended: its folder, page and printer.
+    void thePrintDialogRemembersTheLastPrint() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        List(1, 3, 0);
+        QString proposed;
+        QPageLayout layout;
+        actions->ChoosePrintSettings = [&](QPrinter& printer, bool) {
+            proposed = printer.outputFileName();
+            layout = printer.pageLayout();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("sub/first.pdf"));
+            printer.setPageSize(QPageSize(QPageSize::A5));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return true;
+        };
+        actions->PrintAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->Printing(), 60000);
+        QVERIFY(QFileInfo(dir.filePath("sub/first.pdf")).size() > 0);
+        List(5, 9, 2);
+        actions->PrintAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->Printing(), 60000);
+        QCOMPARE(proposed, dir.filePath("sub/Zifferlinge-en-5-9.pdf"));
+        QCOMPARE(layout.pageSize().id(), QPageSize::A5);
+        QCOMPARE(layout.orientation(), QPageLayout::Landscape);
     }
 
     void unwritableFileGivesAnErrorBoxAndLeavesNothing() {

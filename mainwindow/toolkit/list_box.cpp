@@ -1,5 +1,7 @@
 #include "list_box.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -282,6 +284,17 @@ void ListBox::paintEvent(QPaintEvent* e) {
 void ListBox::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Copy) && OnCopy) {
         OnCopy();
+        e->accept();
+        return;
+    }
+    // Shift+F10 opens the context menu as the menu key does, at the current
+    // row (or at the top of an empty list); the position is the viewport's,
+    // as for a click.
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+        const QRect row = visualRect(currentIndex());
+        const QPoint at = row.isValid() ? row.center() : QPoint(RowHeight(), RowHeight() / 2);
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at), e->modifiers());
+        QCoreApplication::sendEvent(this, &menu);
         e->accept();
         return;
     }
