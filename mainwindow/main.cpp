@@ -1,13 +1,16 @@
-// zifferlinge: the window program. Its command line is only --help and
-// --version (which answer without opening the window; the manual page is
-// made from them) and the options of Qt itself.
+// zifferlinge: the window program. Its command line is --help or --version
+// alone (which answer without opening the window; the manual page is made
+// from them), or the options of Qt itself.
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "command_line.h"
 #include "display_fonts.h"
 #include "form1.h"
 #include "toolkit/close_on_signal.h"
@@ -30,13 +33,17 @@ constexpr std::string_view kHelp =
     "their words, at most 25000 rows. Ctrl+C copies the selected row.\n"
     "\n"
     "Options:\n"
-    "  --help       show this help and exit\n"
+    "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
-    "Any other argument is left to Qt, for example -platform offscreen or -style\n"
-    "Fusion; so is the environment (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...).\n"
+    "Qt's own options are taken too, for example -platform offscreen or -style\n"
+    "Fusion; so is the environment (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...). Any\n"
+    "other argument is an error.\n"
     "\n"
     "Exit status:\n"
     "  0  the window was closed, also when SIGTERM, SIGINT or SIGHUP closed it\n"
+    "  1  there is no display to open the window on, or the output of --help\n"
+    "     or --version could not be written\n"
+    "  2  a usage error: an unknown or extra argument\n"
     "\n"
     "Examples:\n"
     "  $ zifferlinge\n"
@@ -44,21 +51,41 @@ constexpr std::string_view kHelp =
     "\n"
     "The command-line tool zifferlinge-cli writes the same words without a window.\n";
 
+// Writes `text` to standard output; false when it could not be written.
+bool WriteOut(std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0 &&
+           !std::ferror(stdout);
+}
+
+int Fail(const std::string& message, int status) {
+    std::fprintf(stderr, "zifferlinge: %s\n", message.c_str());
+    if (status == 2) std::fputs("Try 'zifferlinge --help' for more.\n", stderr);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::fputs(kHelp.data(), stdout);
-        return 0;
-    }
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        std::printf("zifferlinge %s\n", ZIFFERLINGE_VERSION);
-        return 0;
+    const commandline::Arguments arguments = commandline::Read(argc, argv);
+    switch (arguments.What) {
+        case commandline::Action::Help:
+            return WriteOut(kHelp) ? 0 : Fail("cannot write the output", 1);
+        case commandline::Action::Version:
+            return WriteOut("zifferlinge " ZIFFERLINGE_VERSION "\n") ? 0 : Fail("cannot write the output", 1);
+        case commandline::Action::UsageError:
+            return Fail(arguments.Problem, 2);
+        case commandline::Action::Open:
+            break;
     }
     // The application's title: the title of its message boxes. (A display
     // name would also be appended to every window title on Linux.)
     QApplication::setApplicationName("Zifferlinge");
+    // Without a display Qt ends the program; it says why instead.
+    commandline::ExitWithoutDisplay exitWithoutDisplay;
     QApplication application(argc, argv);
+    exitWithoutDisplay.Started();
+    // Qt took its own options from the arguments: anything else is left.
+    if (argc > 1) return Fail("unknown argument \"" + std::string(argv[1]) + "\"", 2);
     // Where Verdana is not installed, the closest free face stands in for it.
     QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans"});
     QApplication::setWindowIcon(QIcon(":/MAINICON.png"));
