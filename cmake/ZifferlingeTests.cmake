@@ -6,7 +6,8 @@
 #
 # zifferlinge_qt_test(NAME SOURCES src... LIBRARIES lib...)
 #   a Qt Test program NAME_tests (moc run on its sources), which CTest runs as
-#   the test NAME on Qt's offscreen platform.
+#   the test NAME on Qt's offscreen platform, with a desktop's screen of
+#   1280 x 1024 (its own is 800 x 800, too small for the window).
 include_guard(GLOBAL)
 include(GoogleTest)
 
@@ -28,5 +29,6 @@ function(zifferlinge_qt_test name)
   set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
   target_link_libraries(${name}_tests PRIVATE ${arg_LIBRARIES} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name}_tests)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen_screen.json")
 endfunction()

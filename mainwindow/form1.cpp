@@ -11,6 +11,11 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWindow>
 
 #include "form_layout.h"
 #include "form_steps.h"
@@ -86,9 +91,23 @@ TForm1::TForm1(QWidget* parent)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
+    client_ = new QWidget;
+    client_->setObjectName("Form1Client");
+    client_->setFixedSize(formlayout::kClientWidth, formlayout::kClientHeight);
+    client_->setAutoFillBackground(true);
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);  // not a stop of the tab chain
+    scroller_->setGeometry(0, 0, formlayout::kClientWidth, formlayout::kClientHeight);
+    scroller_->setWidget(client_);  // before the controls, which take the form's font from it
     move(formlayout::kLeft, formlayout::kTop);
     setFixedSize(formlayout::kClientWidth, formlayout::kClientHeight);
     CreateControls();
+    // Where the controls are scrolled, the one with the focus is in view,
+    // however it got the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now, 8, 8);
+    });
     Actions = new ListingActions(this, ListBox2, ListBox1, [this] { return listedPosition_; });
     FormCreate();
 }
@@ -96,24 +115,24 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::CreateControls() {
     using namespace formlayout;
     const auto place = [](QWidget* control, const Rect& at) { control->setGeometry(at.Left, at.Top, at.Width, at.Height); };
-    Label1 = MakeLabel(this, kLabel1Text, kLabel1);
-    Label2 = MakeLabel(this, kLabel2Text, kLabel2);
-    Label3 = MakeLabel(this, kLabel3Text, kLabel3);
+    Label1 = MakeLabel(client_, kLabel1Text, kLabel1);
+    Label2 = MakeLabel(client_, kLabel2Text, kLabel2);
+    Label3 = MakeLabel(client_, kLabel3Text, kLabel3);
     MakeRed(Label3);
-    Label4 = MakeLabel(this, kLabel4Text, kLabel4);
+    Label4 = MakeLabel(client_, kLabel4Text, kLabel4);
     MakeRed(Label4);
 
-    Edit1 = new QLineEdit(Text(kEdit1Text), this);
+    Edit1 = new QLineEdit(Text(kEdit1Text), client_);
     place(Edit1, kEdit1);
-    Edit2 = new QLineEdit(Text(kEdit2Text), this);
+    Edit2 = new QLineEdit(Text(kEdit2Text), client_);
     place(Edit2, kEdit2);
 
-    Button1 = new toolkit::PushButton(Text(kButton1Text), this);
+    Button1 = new toolkit::PushButton(Text(kButton1Text), client_);
     place(Button1, kButton1);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    RadioGroup1 = new toolkit::GroupBox(Text(kRadioGroup1Text), this);
+    RadioGroup1 = new toolkit::GroupBox(Text(kRadioGroup1Text), client_);
     place(RadioGroup1, kRadioGroup1);
     radioButtons_ = new QButtonGroup(this);
     const auto& languages = numberwords::LanguageTable;
@@ -124,7 +143,7 @@ void TForm1::CreateControls() {
     }
     SetRadioItemIndex(0);
 
-    ListBox1 = new toolkit::ListBox(this);
+    ListBox1 = new toolkit::ListBox(client_);
     ListBox1->setObjectName("ListBox1");
     place(ListBox1, kListBox1);
     ListBox1->SetListFont(toolkit::DesignFont(Text(kFontFace), kFontPoints), WordCode(numberwords::DisplayFont::Verdana));
@@ -132,7 +151,7 @@ void TForm1::CreateControls() {
     ListBox1->OnClick = [this] { ListBox1Click(); };
     ListBox1->OnCopy = [this] { CopySelectedRow(ListBox1); };
 
-    ListBox2 = new toolkit::ListBox(this);
+    ListBox2 = new toolkit::ListBox(client_);
     ListBox2->setObjectName("ListBox2");
     place(ListBox2, kListBox2);
     ListBox2->SetListFont(font(), WordCode(numberwords::DisplayFont::Verdana));
@@ -238,6 +257,70 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    FitToScreen();
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, &TForm1::FitToScreen, Qt::UniqueConnection);
+    }
+    if (QScreen* s = screen()) connect(s, &QScreen::availableGeometryChanged, this, &TForm1::FitToScreen, Qt::UniqueConnection);
+}
+
+// The window manager tells the frame's size only once the window is up: the
+// fit is made again whenever the frame has changed.
+void TForm1::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (isVisible() && frame != fittedFrame_) FitToScreen();
+}
+
+void TForm1::FitToScreen() {
+    const QScreen* s = screen();
+    if (s == nullptr) return;
+    const QRect available = s->availableGeometry();
+    const QRect outer = frameGeometry(), inner = geometry();
+    fittedFrame_ = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+    // Until the window manager has framed the window (and Qt has heard of
+    // it, which it may miss), a frame is assumed, so that the title bar is
+    // kept on the screen; a window that asks for the whole screen could also
+    // be taken for a full-screen one and lose its title bar.
+    const QMargins frame = fittedFrame_.isNull() ? QMargins(8, 32, 8, 8) : fittedFrame_;
+    const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = available.size() - margins;
+    QSize client(formlayout::kClientWidth, formlayout::kClientHeight);
+    const bool cutWidth = client.width() > room.width(), cutHeight = client.height() > room.height();
+    if (cutWidth || cutHeight) {
+        // The scroll bar of a direction that is cut takes room of the other,
+        // which may then be cut too.
+        const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+        if (cutWidth) client.rheight() += bar;
+        if (cutHeight) client.rwidth() += bar;
+        if (!cutHeight && client.height() > room.height()) client.rwidth() += bar;
+        if (!cutWidth && client.width() > room.width()) client.rheight() += bar;
+        client = client.boundedTo(room);
+    }
+    if (client != size()) {
+        setFixedSize(client);
+        scroller_->setGeometry(QRect(QPoint(0, 0), client));
+    }
+    // The frame at the design place the first time, then where the user put
+    // it; moved only as far as needed to lie within the available area.
+    const QRect whole(placed_ ? inner.topLeft() - QPoint(frame.left(), frame.top()) : QPoint(formlayout::kLeft, formlayout::kTop), client + margins);
+    const bool firstTime = !placed_;
+    placed_ = true;
+    if (available.contains(whole)) {
+        if (firstTime) move(QPoint(formlayout::kLeft, formlayout::kTop));  // the frame's place, as designed
+        return;
+    }
+    const QPoint at(std::clamp(whole.left(), available.left(), std::max(available.left(), available.right() + 1 - whole.width())),
+                    std::clamp(whole.top(), available.top(), std::max(available.top(), available.bottom() + 1 - whole.height())));
+    // Placed by its client area, which needs no knowledge of the frame.
+    setGeometry(QRect(at + QPoint(frame.left(), frame.top()), client));
 }
 
 void TForm1::CopySelectedRow(const toolkit::ListBox* list) {

@@ -12,6 +12,7 @@
 
 class ListingActions;
 class QButtonGroup;
+class QScrollArea;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -64,9 +65,19 @@ protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void CreateControls();
+    // The window within the screen's available area: at its design place
+    // and size where they fit; else moved as far as needed, and where it is
+    // larger than the area, as large as the area, its controls scrolled.
+    void FitToScreen();
+    QScrollArea* scroller_;  // scrolls the controls, only where the screen is too small
+    QWidget* client_;        // the client area of the design, holding the controls
+    bool placed_ = false;    // at its design place once, afterwards only kept on the screen
+    QMargins fittedFrame_;   // the window frame the last fit knew of
     void CopySelectedRow(const toolkit::ListBox* list);
     QButtonGroup* radioButtons_;
     std::size_t listedPosition_ = 0;  // the language of the rows in the lists

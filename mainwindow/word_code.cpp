@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "numberwords/glyph_code.h"
-
 namespace {
 
 QString FromUtf8(const std::string& utf8) {
@@ -13,8 +11,13 @@ QString FromUtf8(const std::string& utf8) {
 class FontWordCode final : public toolkit::ItemCode {
 public:
     explicit FontWordCode(numberwords::DisplayFont font) : font_(font) {}
+    // Each byte as its Windows-1252 character, at which the display font
+    // draws the byte's letter, as a single-byte text is drawn on Windows.
+    // (The font draws each real letter at its own code point too, with the
+    // same outline, but a font renderer may hint a glyph by the script of
+    // the code points that reach it: the Latin ones keep the lists' look.)
     QString Glyphs(std::string_view item) const override {
-        return FromUtf8(numberwords::WordsToGlyphUtf8(item, font_));
+        return FromUtf8(numberwords::WordsToUtf8(item, numberwords::DisplayFont::Verdana));
     }
     QString Letters(std::string_view item) const override { return FromUtf8(numberwords::WordsToUtf8(item, font_)); }
 

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "display_fonts.h"
 #include "form1.h"
+#include "toolkit/qt_font_platform.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ class WindowUserTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form;
+    // The display fonts, registered as the window's first activation does.
+    toolkit::QtFontPlatform fontPlatform;
+    displayfonts::DisplayFonts fonts{fontPlatform};
 
     void List(const QString& from, const QString& to, int position = 0) {
         form->Edit1->setText(from);
@@ -45,6 +50,7 @@ class WindowUserTest : public QObject {
     static void Settle() { QTest::qWait(60); }
 
 private slots:
+    void initTestCase() { fonts.CheckFonts(); }
     void init() {
         form = std::make_unique<TForm1>();
         form->show();

@@ -2,7 +2,10 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QHelpEvent>
@@ -85,19 +88,50 @@ void ListBoxModel::SetRowHeight(int height) {
 
 // ---- rows ----------------------------------------------------------------
 
+ListBoxDelegate::Overrun ListBoxDelegate::TextOverrun(const QStyleOptionViewItem& row, const QWidget* view) const {
+    const auto* list = qobject_cast<const QAbstractItemView*>(view);
+    if (list == nullptr) return {};
+    QStyle* style = view->style();
+    // The text is drawn inside the item's text rectangle less a margin on
+    // each side; what lies beyond the viewport is not seen.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &row, view);
+    const qreal end = text.left() + margin + QFontMetricsF(row.font).horizontalAdvance(row.text);
+    return {end - list->viewport()->width(), margin};
+}
+
+void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    const Overrun overrun = TextOverrun(row, row.widget);
+    if (overrun.Past <= 0 || overrun.Past > overrun.Margin) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyle* style = row.widget != nullptr ? row.widget->style() : QApplication::style();
+    // The row as it is, without its text; then the text, moved left.
+    QStyleOptionViewItem frame = row;
+    frame.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &frame, painter, row.widget);
+    QStyleOptionViewItem text = row;
+    text.rect.translate(-qCeil(overrun.Past), 0);
+    text.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    text.backgroundBrush = Qt::NoBrush;
+    if (row.state & QStyle::State_Selected) {
+        text.palette.setColor(QPalette::Text, row.palette.color(row.state & QStyle::State_Active ? QPalette::Active
+                                                                                                 : QPalette::Inactive,
+                                                                QPalette::HighlightedText));
+    }
+    style->drawControl(QStyle::CE_ItemViewItem, &text, painter, row.widget);
+}
+
 bool ListBoxDelegate::helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) {
     if (e->type() != QEvent::ToolTip || !index.isValid()) return QStyledItemDelegate::helpEvent(e, view, option, index);
     QStyleOptionViewItem row = option;
     initStyleOption(&row, index);
-    QStyle* style = view->style();
-    // The text is drawn inside the item's text rectangle less a margin on
-    // each side, and what lies beyond the viewport is not seen.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &row, view)
-                           .adjusted(margin, 0, -margin, 0)
-                           .intersected(view->viewport()->rect());
-    if (row.fontMetrics.horizontalAdvance(row.text) <= text.width()) {
+    const Overrun overrun = TextOverrun(row, view);
+    if (overrun.Past <= overrun.Margin) {  // seen whole
         QToolTip::hideText();
         e->ignore();
         return false;

@@ -76,14 +76,28 @@ private:
     int rowHeight_ = 16;
 };
 
-// Draws the rows as Qt does; a row cut at the list's right edge shows its
-// whole text in a tooltip, in the list's font.
+// Draws the rows as Qt does, except that a row which would run past the
+// list's right edge by no more than the text's left margin is drawn that
+// much further left, into the margin, and so is seen whole (a nine-digit
+// numeral whose glyphs are a little wider at a scale factor or without
+// hinting). A row cut at the edge all the same shows its whole text in a
+// tooltip, in the list's font.
 class ListBoxDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+private:
+    // How far the row's text runs past the viewport's right edge (at most 0
+    // when it ends in view), and the text's left margin.
+    struct Overrun {
+        qreal Past = 0;
+        int Margin = 0;
+    };
+    Overrun TextOverrun(const QStyleOptionViewItem& row, const QWidget* view) const;
 };
 
 class ListBox;
