@@ -2,6 +2,7 @@
 // desktop program, through the library compiled to WebAssembly.
 import { load } from 'zifferlinge';
 import { VirtualList } from './virtual_list.js';
+import { kFormats, listingText } from './row_formats.js';
 
 // The lang attribute of a words row: the language's code, except for the two
 // constructed systems, which have none of their own.
@@ -34,6 +35,7 @@ async function main() {
     const position = () => Number(group.querySelector('input:checked').value);
 
     let listing = null;  // the last listing (a list view of the module)
+    let listedCode = '';  // its language's code
 
     function showListing() {
         const started = performance.now();
@@ -43,39 +45,78 @@ async function main() {
         if (view.toChanged) edit2.value = view.toText;
         const code = languages[p].code;
         listing = view;
+        listedCode = code;
         $('listbox1').classList.toggle('small', languages[p].font === 'NumJapan');
         numerals.setRows(view.count, view.numeral);
         words.setRows(view.count, view.words, kLangAttribute[code] ?? code);
         label4.textContent = `${Math.round(performance.now() - started)} ms`;
+        for (const control of [$('copy-all'), $('download')]) control.disabled = false;
         document.dispatchEvent(new CustomEvent('listed', { detail: { started } }));
     }
 
-    // Linked scrolling by row index, on the user's scrolling only.
-    words.onUserScroll = () => numerals.setTopIndex(words.topIndex);
-    numerals.onUserScroll = () => words.setTopIndex(numerals.topIndex);
+    // The lists follow each other pixel for pixel while the user scrolls one.
+    words.onUserScroll = () => numerals.setScrollTop(words.element.scrollTop);
+    numerals.onUserScroll = () => words.setScrollTop(numerals.element.scrollTop);
     // Linked selection.
     words.onUserSelect = () => numerals.select(words.selectedIndex);
     numerals.onUserSelect = () => words.select(numerals.selectedIndex);
 
     button1.addEventListener('click', showListing);
+    // Enter anywhere in the window presses the default button "Anzeigen"
+    // (on the button itself it is the button's own press).
+    $('form1').addEventListener('keydown', (e) => {
+        if (e.key !== 'Enter' || e.target === button1 || e.altKey || e.ctrlKey || e.metaKey) return;
+        e.preventDefault();
+        showListing();
+    });
     for (const edit of [edit1, edit2]) {
-        edit.addEventListener('keydown', (e) => {
-            if (e.key === 'Enter') {
-                e.preventDefault();
-                showListing();
-            }
-        });
         // As in the window: an edit entered by Tab or click has its text selected.
         edit.addEventListener('focus', () => edit.select());
     }
 
+    // Ctrl+C in a list copies its selected row; "Alles kopieren" every row.
+    let copyAll = false;
     document.addEventListener('copy', (event) => {
-        const list = document.activeElement;
-        if (!listing || (list !== words.element && list !== numerals.element)) return;
-        const i = words.selectedIndex;
-        if (i < 0) return;
-        event.clipboardData.setData('text/plain', `${listing.numeral(i)}\t${listing.words(i)}`);
+        if (!listing) return;
+        let text;
+        if (copyAll) {
+            text = listingText('text', listing.count, listing.numeral, listing.words);
+        } else {
+            const list = document.activeElement;
+            if (list !== words.element && list !== numerals.element) return;
+            const i = words.selectedIndex;
+            if (i < 0) return;
+            text = `${listing.numeral(i)}\t${listing.words(i)}`;
+        }
+        event.clipboardData.setData('text/plain', text);
         event.preventDefault();
+    });
+    const status = $('export-status');
+    $('copy-all').addEventListener('click', () => {
+        if (!listing) return;
+        copyAll = true;
+        const copied = document.execCommand('copy');
+        copyAll = false;
+        status.textContent = copied ? `${listing.count} Zeilen kopiert.` : 'Die Zeilen konnten nicht kopiert werden.';
+    });
+
+    // Downloads: the listing as a file in the formats the window saves.
+    const format = $('format');
+    for (const [name, { label, suffix }] of Object.entries(kFormats)) {
+        format.add(new Option(`${label} (*.${suffix})`, name));
+    }
+    $('download').addEventListener('click', () => {
+        if (!listing) return;
+        const { suffix, type } = kFormats[format.value];
+        const text = listingText(format.value, listing.count, listing.numeral, listing.words);
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([text], { type: `${type};charset=utf-8` }));
+        link.download = `Zifferlinge-${listedCode}-${listing.numeral(0)}-${listing.numeral(listing.count - 1)}.${suffix}`;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+        status.textContent = `${link.download} mit ${listing.count} Zeilen.`;
     });
 
     // Words back to numbers, where the module can parse.

@@ -29,14 +29,17 @@ const bundle = await build({
 });
 const script = bundle.outputFiles[0].text;
 const style = await readFile(path.join(here, 'style.css'), 'utf8');
+// The page's icon is the program's, inlined: nothing is fetched for it.
+const icon = await readFile(path.join(here, '..', 'resources', 'zifferlinge.svg'));
 let page = await readFile(path.join(here, 'index.html'), 'utf8');
 
 // Inline pieces must not close their own element early.
 const safe = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
 page = page
     .replace('<link rel="stylesheet" href="style.css">', () => `<style>\n${safe(style, 'style')}</style>`)
+    .replace('href="icon.svg"', () => `href="data:image/svg+xml;base64,${icon.toString('base64')}"`)
     .replace('<script type="module" src="app.js"></script>', () => `<script type="module">${safe(script, 'script')}</script>`);
-if (page.includes('src="app.js"') || page.includes('href="style.css"')) {
+if (page.includes('src="app.js"') || page.includes('href="style.css"') || page.includes('href="icon.svg"')) {
     throw new Error('index.html no longer has the places where the style and the code go');
 }
 await mkdir(outDir, { recursive: true });

@@ -40,6 +40,18 @@ export function chromiumPath() {
     throw new Error('no chromium found: install Debian\'s chromium or set CHROMIUM');
 }
 
+// A phone: a narrow screen whose page is laid out for its own width (the
+// page's viewport meta element) and shown at the scale that asks for.
+export async function openPhone() {
+    const browser = await chromium.launch({
+        executablePath: chromiumPath(), headless: true, args: ['--disable-gpu', '--no-first-run'],
+    });
+    const context = await browser.newContext({
+        viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    });
+    return { context, close: () => browser.close() };
+}
+
 export async function openBrowser() {
     const userDataDir = await mkdtemp(path.join(tmpdir(), 'zifferlinge-chromium-'));
     const context = await chromium.launchPersistentContext(userDataDir, {
