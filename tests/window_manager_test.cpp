@@ -119,8 +119,12 @@ private slots:
         QTRY_VERIFY((frame = FrameOnScreen(form.get())).isValid() && frame.size() != form->size());
         const qreal ratio = form->devicePixelRatioF();
         const QRect screen(QPoint(0, 0), form->screen()->geometry().size() * ratio);
-        QVERIFY2(screen.contains(frame), qPrintable(QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y())
-                                                        .arg(frame.width()).arg(frame.height())));
+        // The window manager frames the window after it is shown, and the
+        // window then fits itself once more: the frame settles within the
+        // screen a moment later, the more so on a slow machine.
+        QTRY_VERIFY2((frame = FrameOnScreen(form.get()), screen.contains(frame)),
+                     qPrintable(QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                    .arg(frame.width()).arg(frame.height())));
         const QSize design = QSize(984, 472) * ratio;
         const QSize extra = frame.size() - form->size() * ratio;
         if (design.width() + extra.width() <= screen.width() && design.height() + extra.height() <= screen.height()) {
