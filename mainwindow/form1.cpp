@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include "listing_actions.h"
 #include "numberwords/display_code.h"
 #include "numberwords/language_table.h"
+#include "practice_dialog.h"
 #include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
 #include "toolkit/group_box.h"
@@ -109,6 +111,16 @@ TForm1::TForm1(QWidget* parent)
         if (now != nullptr && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now, 8, 8);
     });
     Actions = new ListingActions(this, ListBox2, ListBox1, [this] { return listedPosition_; });
+    // Practice of the checked language over the bounds as they are typed.
+    connect(Actions->PracticeAction, &QAction::triggered, this, [this] {
+        PracticeDialog::Options options;
+        options.Position = static_cast<std::size_t>(RadioItemIndex());
+        options.FromText = Edit1->text();
+        options.ToText = Edit2->text();
+        auto* dialog = new PracticeDialog(std::move(options), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
     FormCreate();
 }
 

@@ -97,6 +97,7 @@ ListingActions::ListingActions(QWidget* window, toolkit::ListBox* numerals, tool
     SaveAction = MakeAction(this, "&Speichern unter...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
     PrintAction = MakeAction(this, "&Drucken...", QKeySequence::Print, Qt::WindowShortcut);
     SpeakAction = MakeAction(this, "&Vorlesen", QKeySequence(), Qt::WidgetShortcut);
+    PracticeAction = MakeAction(this, "&\xC3\x9C" "ben...", QKeySequence(Qt::CTRL | Qt::Key_U), Qt::WindowShortcut);
     menu_->addAction(CopyAction);
     menu_->addAction(CopyAllAction);
     menu_->addSeparator();
@@ -104,6 +105,8 @@ ListingActions::ListingActions(QWidget* window, toolkit::ListBox* numerals, tool
     menu_->addAction(PrintAction);
     menu_->addSeparator();
     menu_->addAction(SpeakAction);
+    menu_->addSeparator();
+    menu_->addAction(PracticeAction);
     menu_->setToolTipsVisible(true);
 
     connect(CopyAction, &QAction::triggered, this, [this] {
@@ -119,7 +122,7 @@ ListingActions::ListingActions(QWidget* window, toolkit::ListBox* numerals, tool
         connect(list, &QWidget::customContextMenuRequested, this,
                 [this, list](const QPoint& pos) { ShowMenu(list, pos); });
     }
-    for (QAction* action : {CopyAllAction, SaveAction, PrintAction}) window_->addAction(action);
+    for (QAction* action : {CopyAllAction, SaveAction, PrintAction, PracticeAction}) window_->addAction(action);
     // A shortcut acts on the list that has the focus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now == numerals_ || now == words_) menuList_ = static_cast<toolkit::ListBox*>(now);

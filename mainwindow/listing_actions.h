@@ -1,9 +1,10 @@
 // What can be done with a listing besides looking at it: the context menu of
 // both lists with "Kopieren", "Alles kopieren", "Speichern unter...",
-// "Drucken..." and "Vorlesen", their shortcuts, and the work behind them.
+// "Drucken..." and "Vorlesen", their shortcuts, and the work behind them;
+// and the entry of the practice dialog (with Ctrl+U), which the form opens.
 //
-// The shortcuts of "Alles kopieren", "Speichern unter..." and "Drucken..."
-// work anywhere in the window; Ctrl+C copies the list's row in a list and
+// The shortcuts of "Alles kopieren", "Speichern unter...", "Drucken..." and
+// practice work anywhere in the window; Ctrl+C copies the list's row in a list and
 // the edit's text in an edit. The save and print dialogs start where the last
 // ones ended (folder, file type, printer and page), and the keyboard focus
 // returns to where it was when a dialog closes.
@@ -43,6 +44,8 @@ public:
     QAction* SaveAction;
     QAction* PrintAction;
     QAction* SpeakAction;
+    // Practice of the checked language; its shortcut works in the whole window.
+    QAction* PracticeAction;
 
     // Opens the menu for `list` at `pos` (the list's viewport coordinates),
     // with the items that fit its state enabled.
