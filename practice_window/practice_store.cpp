@@ -79,18 +79,21 @@ PracticeStore::PracticeStore(const QString& folder) {
     static std::atomic<int> stores = 0;
     connection_ = QString("practice-%1").arg(++stores);
     path_ = QDir(folder).filePath(kFileName);
-    const QString notWritable = QString::fromUtf8(
-        "Der Lernstand kann nicht gespeichert werden: In den Ordner \xE2\x80\x9E%1\xE2\x80\x9C l\xC3\xA4sst sich "
-        "nicht schreiben (%2).").arg(QDir::toNativeSeparators(folder));
+    // The message says what happened in German; what the system said follows.
+    const auto notWritable = [&](const QString& detail) {
+        return QString::fromUtf8("Der Lernstand kann nicht gespeichert werden: In den Ordner \xE2\x80\x9E%1\xE2\x80\x9C "
+                                 "l\xC3\xA4sst sich nicht schreiben.").arg(QDir::toNativeSeparators(folder)) +
+               kNothingKept + " (" + detail + ")";
+    };
     if (!QDir().mkpath(folder)) {
-        problem_ = notWritable.arg(QString::fromUtf8("der Ordner l\xC3\xA4sst sich nicht anlegen")) + kNothingKept;
+        problem_ = notWritable(QString::fromUtf8("der Ordner l\xC3\xA4sst sich nicht anlegen"));
         return;
     }
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection_);
     database.setDatabaseName(path_);
     database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
     if (!database.open()) {
-        problem_ = notWritable.arg(ErrorText(database.lastError())) + kNothingKept;
+        problem_ = notWritable(ErrorText(database.lastError()));
         return;
     }
     const int version = UserVersion(database);
@@ -113,7 +116,7 @@ PracticeStore::PracticeStore(const QString& folder) {
         if (!stamp.exec()) error = ErrorText(stamp.lastError());
     }
     if (!error.isEmpty()) {
-        problem_ = notWritable.arg(error) + kNothingKept;
+        problem_ = notWritable(error);
         return;
     }
     keeping_ = true;

@@ -184,17 +184,22 @@ private slots:
         for (QAction* a : actions->Menu()->actions()) {
             if (!a->isSeparator()) shown << a;
         }
-        QCOMPARE(shown.size(), qsizetype(std::size(items)));
+        // The listing's items, then practice.
+        QCOMPARE(shown.size(), qsizetype(std::size(items)) + 1);
         for (std::size_t i = 0; i < std::size(items); ++i) {
             QCOMPARE(shown[qsizetype(i)], items[i].action);
             QCOMPARE(items[i].action->text(), QString(items[i].text));
             QCOMPARE(items[i].action->shortcut(), items[i].keys);
         }
+        QCOMPARE(shown.back(), actions->PracticeAction);
+        QCOMPARE(actions->PracticeAction->text(), QString::fromUtf8("&\xC3\x9C" "ben..."));
+        QCOMPARE(actions->PracticeAction->shortcut(), QKeySequence("Ctrl+U"));
 
-        // Nothing listed yet: nothing to copy, save, print or speak.
+        // Nothing listed yet: nothing to copy, save, print or speak, but practice.
         RightClick(form->ListBox1);
         QTRY_COMPARE(QApplication::activePopupWidget(), actions->Menu());
         for (const Item& item : items) QVERIFY(!item.action->isEnabled());
+        QVERIFY(actions->PracticeAction->isEnabled());
         actions->Menu()->close();
 
         List(1, 50, 0);
