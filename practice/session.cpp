@@ -8,7 +8,7 @@
 namespace practice {
 
 Session::Session(std::size_t position, std::int32_t from, std::int32_t to, std::uint64_t seed)
-    : position_(position), from_(from), to_(std::max(from, to)), random_(seed) {
+    : from_(from), to_(std::max(from, to)), random_(seed) {
     if (from_ < 1 || std::int64_t{to_} - from_ >= kMostNumbers) {
         throw std::out_of_range("practice range " + std::to_string(from) + ".." + std::to_string(to) +
                                 " is not within 1.. and at most 25000 numbers");
@@ -65,6 +65,7 @@ std::vector<std::size_t> Session::DueCards(std::int64_t today) const {
         const Card& a = cards_[x];
         const Card& b = cards_[y];
         if (a.DueDay != b.DueDay) return a.DueDay < b.DueDay;
+        if (a.LastQuality != b.LastQuality) return a.LastQuality < b.LastQuality;
         if (a.LastDay != b.LastDay) return a.LastDay < b.LastDay;
         return a.Number < b.Number;
     });

@@ -4,7 +4,8 @@
 // The order of questions:
 //   1. A number answered below grade 4 today comes back once kRepeatGap
 //      other questions have been asked since (SM-2's rule 7, sm2.h).
-//   2. Then the numbers due (their day has come), the longest overdue first.
+//   2. Then the numbers due (their day has come), the longest overdue first,
+//      of those due alike the one answered worst last.
 //   3. Then a number never asked, drawn so that the language's word-building
 //      cases (word_cases.h) are all met: the case that the fewest cards of
 //      the range meet is chosen (a tie at random), then a number of the range
@@ -73,7 +74,6 @@ private:
         std::uint64_t AnsweredAt;  // answers_ once it was answered
     };
 
-    std::size_t position_;
     std::int32_t from_;
     std::int32_t to_;
     Random random_;
