@@ -16,7 +16,7 @@ const QColor kGrid(0xDD, 0xDD, 0xDD);
 
 // The top of the answers' scale: a round number at or above `most`.
 int ScaleTop(int most) {
-    for (const int step : {5, 10, 20, 25, 50, 100, 200, 250, 500, 1000}) {
+    for (const int step : {1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000}) {
         if (most <= step * 4) return step * 4;
     }
     return (most + 999) / 1000 * 1000;

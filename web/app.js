@@ -3,6 +3,7 @@
 import { load } from 'zifferlinge';
 import { VirtualList } from './virtual_list.js';
 import { kFormats, listingText } from './row_formats.js';
+import { setUpPractice } from './practice.js';
 
 // The lang attribute of a words row: the language's code, except for the two
 // constructed systems, which have none of their own.
@@ -134,6 +135,12 @@ async function main() {
             ? 'Keine Zahlw\u00f6rter einer der Sprachen.'
             : matches.map((m) => `${m.caption}: ${m.number}`).join('\n');
     });
+
+    // Practice of the checked language over the bounds, started again when
+    // either changes hands.
+    const practice = await setUpPractice(z, languages, { position, bounds: () => [edit1.value, edit2.value] });
+    group.addEventListener('change', () => practice.restart());
+    document.addEventListener('listed', () => practice.restart());
 
     edit1.focus();
     document.body.dataset.ready = 'true';
