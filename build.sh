@@ -21,7 +21,7 @@ cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}  # the release preset's folder, or another one
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-          qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core xvfb xauth openbox xdotool x11-utils
+          qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite fonts-dejavu-core xvfb xauth openbox xdotool x11-utils
           libespeak-ng-dev espeak-ng-data espeak-ng libpcaudio-dev poppler-utils
           python3-dev pybind11-dev python3-pybind11 python3-pytest emscripten chromium
           help2man librsvg2-bin dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db)

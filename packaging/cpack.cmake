@@ -65,11 +65,15 @@ set(CPACK_DEBIAN_WINDOW_DESCRIPTION "whole numbers as number words in many langu
 Zifferlinge lists a range of whole numbers beside their number words in one
 of many language variants, among them German, Danish, English, Esperanto,
 French, Greek, Italian, Japanese, Latin, Dutch, Low German, Polish, Russian,
-Swedish, Sorbian, Spanish, Czech, Turkish and Hungarian.")
-# Qt loads its platform plugins at run time, out of sight of dpkg-shlibdeps.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The face that stands in for Verdana in the window, and Qt's German texts.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
+Swedish, Sorbian, Spanish, Czech, Turkish and Hungarian, and practises them:
+number to words, words to number and by ear, with spaced repetition.")
+# Qt loads its platform plugins and the SQLite driver of practice's progress
+# at run time, out of sight of dpkg-shlibdeps.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
+# The face that stands in for Verdana in the window, Qt's German texts, and a
+# face with the Japanese numeral signs and kana in their real letters, which
+# practice shows.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n, fonts-ipafont-gothic")
 
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
 set(CPACK_DEBIAN_PYTHON_DESCRIPTION "whole numbers as number words in many languages (Python 3)

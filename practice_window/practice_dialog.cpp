@@ -289,6 +289,7 @@ void PracticeDialog::SetDirection(Direction way) {
     DirectionButtons[static_cast<std::size_t>(way)]->setChecked(true);
     if (way == direction_ && session_) return;
     direction_ = way;
+    ProgressDirection->setCurrentIndex(static_cast<int>(way));  // the progress tab follows
     StartSession();
 }
 
@@ -450,8 +451,9 @@ void PracticeDialog::RefreshProgress() {
         ProgressSummary->setText("Noch keine Antworten.");
     } else {
         const auto right = std::count_if(answers.begin(), answers.end(), [](const auto& a) { return a.Right; });
-        ProgressSummary->setText(QString("%1 Antworten, davon %2 richtig (%3 %).")
+        ProgressSummary->setText(QString("%1 %2, davon %3 richtig (%4 %).")
                                      .arg(answers.size())
+                                     .arg(answers.size() == 1 ? "Antwort" : "Antworten")
                                      .arg(right)
                                      .arg(qRound(100.0 * static_cast<double>(right) / static_cast<double>(answers.size()))));
     }

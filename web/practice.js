@@ -209,7 +209,7 @@ export async function setUpPractice(z, languages, window) {
         const right = answers.filter((a) => a.verdict !== 'wrong').length;
         $('practice-summary').textContent = !store.keeping ? store.problem
             : answers.length === 0 ? `Noch keine Antworten (${language.caption}, ${direction.label}).`
-                : `${language.caption}, ${direction.label}: ${answers.length} Antworten, davon ${right} richtig ` +
+                : `${language.caption}, ${direction.label}: ${answers.length} ${answers.length === 1 ? 'Antwort' : 'Antworten'}, davon ${right} richtig ` +
                   `(${Math.round((100 * right) / answers.length)} %).`;
         const missed = $('practice-missed');
         missed.replaceChildren(...summary.mostMissed.slice(0, 6).map((m) => {

@@ -109,6 +109,12 @@ struct RawDatabase {
     QString name;
 };
 
+// A picture of the dialog for a look, where SCREENSHOT_DIR says.
+void Picture(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+    if (!folder.isEmpty()) QVERIFY(widget.grab().save(QDir(folder).filePath(name)));
+}
+
 // Runs the rest of the process without root's right to write anywhere, for
 // as long as it lives, where the tests run as root.
 struct Unprivileged {
@@ -251,6 +257,7 @@ private slots:
         const std::int32_t meant = third == 200 ? 199 : third + 1;
         QCOMPARE(checked->AnswerMeans, std::vector<std::int32_t>{meant});
         QVERIFY(dialog.Result->text().contains("gleich noch einmal"));
+        Picture(dialog, QString("practice-%1-%2.png").arg(code, QString::fromUtf8(practice::Info(direction).Code.data())));
 
         // 4. The scheduler: the wrong number is due (after the second, when
         // hearing it again left that one below grade 4) and comes back after
@@ -284,6 +291,7 @@ private slots:
             QCOMPARE(dialog.DirectionButtons[static_cast<std::size_t>(info.Way)]->isEnabled(), !info.Hearing);
         }
         QVERIFY(dialog.HearingNote->isVisible());
+        Picture(dialog, "practice-without-sound.png");
         QCOMPARE(dialog.HearingNote->text(), QString::fromUtf8("H\xC3\xB6ren ist aus: Dieser Rechner hat keine Tonausgabe."));
         QCOMPARE(dialog.HearingNote->toolTip(), QString("no sound card"));
         dialog.SetDirection(Direction::HearToWords);
@@ -305,36 +313,55 @@ private slots:
 
     void progressIsKeptAndShownAndResetAfterAsking() {
         QTemporaryDir folder;
-        std::int32_t wrong = 0;
-        {
-            PracticeDialog dialog(OptionsFor("de", folder.path()));
-            for (int i = 0; i < 4; ++i) {
+        const std::size_t german = PositionOf("de");
+        QDateTime now = kNow.addDays(-2);
+        PracticeDialog::Options options = OptionsFor("de", folder.path());
+        options.Now = [&now] { return now; };
+        // Answers `count` questions, wrong where `wrong` says; the numbers missed.
+        const auto practise = [&](PracticeDialog& dialog, int count, auto wrong) {
+            std::vector<std::int32_t> missed;
+            for (int i = 0; i < count; ++i) {
                 const std::int32_t n = dialog.Asked();
-                const bool right = i != 1;
-                if (!right) wrong = n;
-                Type(dialog, right ? RightAnswer(PositionOf("de"), Direction::NumberToWords, n) : QString("falsch"));
+                if (wrong(i)) missed.push_back(n);
+                Type(dialog, wrong(i) ? QString("falsch") : RightAnswer(german, Direction::NumberToWords, n));
                 dialog.NextQuestion();
             }
+            return missed;
+        };
+        std::vector<std::int32_t> missed;
+        {
+            PracticeDialog dialog(options);
+            missed = practise(dialog, 4, [](int i) { return i == 1; });
             dialog.SetDirection(Direction::WordsToNumber);
             Type(dialog, QString::number(dialog.Asked()));
         }
-        // Opened again: the wrong number first, then its progress.
-        PracticeDialog dialog(OptionsFor("de", folder.path()));
-        QCOMPARE(dialog.Asked(), wrong);
-        dialog.ShowProgress(PositionOf("de"), Direction::NumberToWords);
+        // Two days on, opened again: of the numbers due, the missed one first.
+        now = kNow;
+        PracticeDialog dialog(options);
+        QCOMPARE(dialog.Asked(), missed.front());
+        QCOMPARE(dialog.CurrentSession().Due(DayNumber(now)).size(), std::size_t(4));
+        const std::vector<std::int32_t> today = practise(dialog, 3, [](int i) { return i == 2; });
+        missed.insert(missed.end(), today.begin(), today.end());
+
+        dialog.ShowProgress(german, Direction::NumberToWords);
         QCOMPARE(dialog.Tabs->currentIndex(), 1);
         const std::vector<practice::DayTally> shown = dialog.Chart->ShownDays();
         QCOMPARE(shown.size(), std::size_t(ProgressChart::kDaysShown));
-        QCOMPARE(shown.back(), (practice::DayTally{DayNumber(kNow), 4, 3}));
-        QVERIFY(dialog.ProgressSummary->text().contains("4 Antworten, davon 3 richtig"));
-        for (const std::string_view name : practice::CaseNamesOf(PositionOf("de"), wrong)) {
-            QVERIFY2(dialog.MissedCases->text().contains(QString::fromUtf8(name.data(), qsizetype(name.size())).toHtmlEscaped()),
-                     qPrintable(dialog.MissedCases->text()));
+        QCOMPARE(shown.back(), (practice::DayTally{DayNumber(kNow), 3, 2}));
+        QCOMPARE(shown[shown.size() - 2].Answers, 0);
+        QCOMPARE(shown[shown.size() - 3], (practice::DayTally{DayNumber(kNow) - 2, 4, 3}));
+        QVERIFY(dialog.ProgressSummary->text().contains("7 Antworten, davon 5 richtig"));
+        Picture(dialog, "practice-progress.png");
+        for (const std::int32_t n : missed) {
+            for (const std::string_view name : practice::CaseNamesOf(german, n)) {
+                QVERIFY2(dialog.MissedCases->text().contains(QString::fromUtf8(name.data(), qsizetype(name.size())).toHtmlEscaped()),
+                         qPrintable(dialog.MissedCases->text()));
+            }
         }
 
         dialog.AskReset = [] { return PracticeDialog::ResetScope::None; };
         QTest::mouseClick(dialog.ResetButton, Qt::LeftButton);
-        QCOMPARE(dialog.Store().AnswerCount(), 5);
+        QCOMPARE(dialog.Store().AnswerCount(), 8);
         dialog.AskReset = [] { return PracticeDialog::ResetScope::Shown; };
         QTest::mouseClick(dialog.ResetButton, Qt::LeftButton);
         QCOMPARE(dialog.Store().AnswerCount(), 1);  // words -> number stays
@@ -373,6 +400,7 @@ private slots:
         QVERIFY(dialog.StoreNote->isVisible());
         QVERIFY2(dialog.StoreNote->text().startsWith("Der Lernstand kann nicht gespeichert werden"), qPrintable(dialog.StoreNote->text()));
         QVERIFY(dialog.StoreNote->text().contains(QString::fromUtf8("\xC3\x9C" "ben geht trotzdem")));
+        if (readOnly) Picture(dialog, "practice-read-only.png");
         // Practice goes on, with its scheduler, and keeps nothing.
         const std::int32_t missed = dialog.Asked();
         Type(dialog, "falsch");
