@@ -58,7 +58,9 @@ TEST(WordCases, FormCasesTakeEveryMultiplierOnce) {
     const std::pair<std::string_view, std::int32_t> scales[] = {{"Hundert als ", 100}, {"Tausend als ", 1000}, {"Million als ", 1'000'000}};
     int checked = 0;
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
-        for (const auto& [prefix, scale] : scales) {
+        for (const auto& entry : scales) {
+            const std::string_view prefix = entry.first;  // a named copy: lambdas below capture it
+            const std::int32_t scale = entry.second;
             const std::vector<std::string>& names = practice::CaseNames(p);
             const auto forms = std::count_if(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(prefix); });
             if (forms == 0) continue;
