@@ -68,7 +68,8 @@ Checked CheckWords(std::size_t position, std::int32_t number, std::string_view a
         if (std::any_of(letters.begin(), letters.end(), IsKana)) {
             checked.InKana = true;
             checked.Compared = KanaOf(number);
-            if (AsHiragana(letters) == WithoutBlanks(DecodeUtf8(checked.Compared))) checked.Result = Verdict::RightOtherForm;
+            if (AsHiragana(letters) == WithoutBlanks(DecodeUtf8(checked.Compared)))
+                checked.Result = Verdict::RightOtherForm;
         }
     }
     if (checked.Result != Verdict::Wrong) {
@@ -112,8 +113,8 @@ Checked Check(std::size_t position, Direction way, std::int32_t number, std::str
 }
 
 std::string ShownWords(std::size_t position, std::int32_t n) {
-    const std::string words =
-        numberwords::WordsToUtf8(numberwords::Language(position).Spell(n), numberwords::LanguageFont(position));
+    const std::string words = numberwords::WordsToUtf8(numberwords::Language(position).Spell(n),
+                                                       numberwords::LanguageFont(position));
     return std::string(Trimmed(words));
 }
 

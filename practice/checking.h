@@ -48,7 +48,8 @@ struct Checked {
 // 5 right, 4 right in another form, one less each after hearing the number
 // again (`heardAgain`); 2 wrong by at most two letters or digits, 1 wrong,
 // 0 no answer.
-Checked Check(std::size_t position, Direction way, std::int32_t number, std::string_view answer, bool heardAgain = false);
+Checked Check(std::size_t position, Direction way, std::int32_t number, std::string_view answer,
+              bool heardAgain = false);
 
 // The words of n as practice shows them: real letters (UTF-8), without the
 // blanks that some converters write at their ends.

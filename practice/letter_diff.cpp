@@ -56,8 +56,11 @@ std::u32string DecodeUtf8(std::string_view text) {
     const std::size_t size = text.size();
     for (std::size_t i = 0; i < size;) {
         const unsigned char lead = bytes[i];
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                              : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        std::size_t length = lead < 0x80                    ? 1
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
         char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
         bool valid = length != 0 && i + length <= size;
         for (std::size_t k = 1; valid && k < length; ++k) {
@@ -65,7 +68,8 @@ std::u32string DecodeUtf8(std::string_view text) {
             c = c << 6 | (bytes[i + k] & 0x3F);
         }
         // Overlong forms, surrogates and code points past U+10FFFF.
-        if (valid && ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)))) {
+        if (valid && ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
+                      (length == 4 && (c < 0x10000 || c > 0x10FFFF)))) {
             valid = false;
         }
         if (!valid) {
@@ -128,7 +132,8 @@ LetterDiff DiffLetters(std::string_view right, std::string_view answer) {
         const auto same = [&](std::size_t i, std::size_t j) { return Lower(a[lettersA[i]]) == Lower(b[lettersB[j]]); };
         for (std::size_t i = n; i-- > 0;) {
             for (std::size_t j = m; j-- > 0;) {
-                at(i, j) = same(i, j) ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1) : std::max(at(i + 1, j), at(i, j + 1));
+                at(i, j) = same(i, j) ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1)
+                                      : std::max(at(i + 1, j), at(i, j + 1));
             }
         }
         std::size_t i = 0;

@@ -29,10 +29,11 @@ Progress Summarize(std::size_t position, std::span<const AnswerRecord> answers) 
         if (tally.Wrong > 0) progress.MostMissed.push_back(std::move(tally));
     }
     // Most wrong answers first; of equal counts the larger share wrong.
-    std::stable_sort(progress.MostMissed.begin(), progress.MostMissed.end(), [](const CaseTally& a, const CaseTally& b) {
-        if (a.Wrong != b.Wrong) return a.Wrong > b.Wrong;
-        return std::int64_t{a.Wrong} * b.Answers > std::int64_t{b.Wrong} * a.Answers;
-    });
+    std::stable_sort(
+        progress.MostMissed.begin(), progress.MostMissed.end(), [](const CaseTally& a, const CaseTally& b) {
+            if (a.Wrong != b.Wrong) return a.Wrong > b.Wrong;
+            return std::int64_t{a.Wrong} * b.Answers > std::int64_t{b.Wrong} * a.Answers;
+        });
     return progress;
 }
 

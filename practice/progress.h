@@ -31,7 +31,7 @@ struct CaseTally {
 };
 
 struct Progress {
-    std::vector<DayTally> Days;        // days with answers, in order
+    std::vector<DayTally> Days;         // days with answers, in order
     std::vector<CaseTally> MostMissed;  // cases with a wrong answer, most wrong answers first
 };
 

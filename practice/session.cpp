@@ -58,7 +58,8 @@ std::vector<std::size_t> Session::DueCards(std::int64_t today) const {
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const Card& card = cards_[i];
-        const bool repeating = std::any_of(repeats_.begin(), repeats_.end(), [&](const Repeat& r) { return r.Number == card.Number; });
+        const bool repeating = std::any_of(
+            repeats_.begin(), repeats_.end(), [&](const Repeat& r) { return r.Number == card.Number; });
         if (card.DueDay <= today && card.LastDay != today && !repeating) due.push_back(i);
     }
     std::sort(due.begin(), due.end(), [&](std::size_t x, std::size_t y) {

@@ -77,12 +77,12 @@ private:
     std::int32_t from_;
     std::int32_t to_;
     Random random_;
-    std::vector<CaseMask> masks_;      // the cases of from..to
-    std::vector<int> cardAt_;          // by offset: index into cards_, -1 for none
+    std::vector<CaseMask> masks_;  // the cases of from..to
+    std::vector<int> cardAt_;      // by offset: index into cards_, -1 for none
     std::vector<Card> cards_;
     std::vector<std::size_t> casesMet_;  // per case: how many cards meet it
-    CaseMask inRange_ = 0;             // the cases that some number of the range meets
-    std::size_t newLeft_ = 0;          // numbers of the range without a card
+    CaseMask inRange_ = 0;               // the cases that some number of the range meets
+    std::size_t newLeft_ = 0;            // numbers of the range without a card
     std::deque<Repeat> repeats_;
     std::uint64_t answers_ = 0;
     std::optional<std::int32_t> last_;

@@ -37,18 +37,18 @@
 
 namespace practice {
 
-inline constexpr int kStartEasiness = 250;   // rule 2, in hundredths
-inline constexpr int kLeastEasiness = 130;   // rule 5's floor
+inline constexpr int kStartEasiness = 250;       // rule 2, in hundredths
+inline constexpr int kLeastEasiness = 130;       // rule 5's floor
 inline constexpr int kLongestInterval = 36'500;  // days, a hundred years
 
 struct Card {
     std::int32_t Number = 0;
-    int Repetitions = 0;             // rule 3's n: right answers in a row
-    int Easiness = kStartEasiness;   // the E-Factor, in hundredths
-    int IntervalDays = 0;            // the last interval I(n)
-    std::int64_t DueDay = 0;         // the day it is due again (days since 1970-01-01)
-    std::int64_t LastDay = -1;       // the day of its last answer; -1: never answered
-    int LastQuality = -1;            // the grade of its last answer
+    int Repetitions = 0;            // rule 3's n: right answers in a row
+    int Easiness = kStartEasiness;  // the E-Factor, in hundredths
+    int IntervalDays = 0;           // the last interval I(n)
+    std::int64_t DueDay = 0;        // the day it is due again (days since 1970-01-01)
+    std::int64_t LastDay = -1;      // the day of its last answer; -1: never answered
+    int LastQuality = -1;           // the grade of its last answer
     friend bool operator==(const Card&, const Card&) = default;
 };
 

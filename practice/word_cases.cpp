@@ -64,40 +64,53 @@ constexpr OwnCase Form(std::string_view code, std::int32_t scale, std::string_vi
 
 constexpr OwnCase kOwnCases[] = {
     {"de", "eins am Ende (einhunderteins)", [](std::int32_t n) { return LastTwo(n) == 1; }},
-    {"de", "sech-, sieb- (sechzehn, siebzig)",
-     [](std::int32_t n) { return LastTwo(n) == 16 || LastTwo(n) == 17 || LastTwo(n) / 10 == 6 || LastTwo(n) / 10 == 7; }},
+    {"de",
+     "sech-, sieb- (sechzehn, siebzig)",
+     [](std::int32_t n) {
+         return LastTwo(n) == 16 || LastTwo(n) == 17 || LastTwo(n) / 10 == 6 || LastTwo(n) / 10 == 7;
+     }},
     Form("de", 1'000'000, "million"),
     Form("de", 1'000'000, "millionen"),
     {"da", "Zwanzigerz\xC3\xA4hlung (halvtreds bis halvfems)", [](std::int32_t n) { return LastTwo(n) >= 50; }},
-    {"en", "\xE2\x80\x9E" "and\xE2\x80\x9C nach hundred", [](std::int32_t n) { return HundredsDigit(n) != 0 && LastTwo(n) != 0; }},
-    {"en", "Komma nach thousand, million",
+    {"en",
+     "\xE2\x80\x9E" "and\xE2\x80\x9C nach hundred",
+     [](std::int32_t n) { return HundredsDigit(n) != 0 && LastTwo(n) != 0; }},
+    {"en",
+     "Komma nach thousand, million",
      [](std::int32_t n) { return (n >= 1000 && n % 1000 != 0) || (n >= 1'000'000 && n % 1'000'000 != 0); }},
     {"fr", "soixante-dix bis quatre-vingt-dix-neuf", [](std::int32_t n) { return LastTwo(n) >= 70; }},
-    {"fr", "\xE2\x80\x9E" "et un\xE2\x80\x9C (vingt et un)",
+    {"fr",
+     "\xE2\x80\x9E" "et un\xE2\x80\x9C (vingt et un)",
      [](std::int32_t n) { return LastTwo(n) % 10 == 1 && LastTwo(n) >= 21 && LastTwo(n) <= 71; }},
-    {"fr", "Mehrzahl-s (quatre-vingts, deux cents)",
+    {"fr",
+     "Mehrzahl-s (quatre-vingts, deux cents)",
      [](std::int32_t n) { return LastTwo(n) == 80 || (LastTwo(n) == 0 && HundredsDigit(n) >= 2); }},
     Form("fr", 1'000'000, "million"),
     Form("fr", 1'000'000, "millions"),
-    {"el", "Hunderter ab \xCE\xB4\xCE\xB9\xCE\xB1\xCE\xBA\xCE\xBF\xCF\x83\xCE\xBF\xCE\xB9",
+    {"el",
+     "Hunderter ab \xCE\xB4\xCE\xB9\xCE\xB1\xCE\xBA\xCE\xBF\xCF\x83\xCE\xBF\xCE\xB9",
      [](std::int32_t n) { return AnyGroup(n, 1000, [](std::int32_t g) { return g / 100 >= 2; }); }},
     Form("el", 1000, "\xCF\x87\xCE\xB9\xCE\xBB\xCE\xB9\xCE\xBF"),
     Form("el", 1000, "\xCF\x87\xCE\xB9\xCE\xBB\xCE\xB9\xCE\xB1\xCE\xB4\xCE\xB5\xCF\x82"),
     Form("el", 1'000'000, "\xCE\xB5\xCE\xBA\xCE\xB1\xCF\x84\xCE\xBF\xCE\xBC\xCE\xBC\xCF\x85\xCF\x81\xCE\xB9\xCE\xBF"),
     Form("el", 1'000'000, "\xCE\xB5\xCE\xBA\xCE\xB1\xCF\x84\xCE\xBF\xCE\xBC\xCE\xBC\xCF\x85\xCF\x81\xCE\xB9\xCE\xB1"),
-    {"it", "Verschmelzung (ventuno, ventotto)",
+    {"it",
+     "Verschmelzung (ventuno, ventotto)",
      [](std::int32_t n) { return LastTwo(n) > 20 && (LastTwo(n) % 10 == 1 || LastTwo(n) % 10 == 8); }},
     Form("it", 1000, "mille"),
     Form("it", 1000, "mila"),
     Form("it", 1'000'000, "milione"),
     Form("it", 1'000'000, "milioni"),
     {"ja", "\xE4\xB8\x87 (Zehntausender)", [](std::int32_t n) { return n >= 10'000; }},
-    {"ja", "\xE5\x8D\x81, \xE7\x99\xBE, \xE5\x8D\x83 ohne \xE4\xB8\x80",
+    {"ja",
+     "\xE5\x8D\x81, \xE7\x99\xBE, \xE5\x8D\x83 ohne \xE4\xB8\x80",
      [](std::int32_t n) {
-         return AnyGroup(n, 10'000, [](std::int32_t g) { return g / 10 % 10 == 1 || g / 100 % 10 == 1 || g / 1000 == 1; });
+         return AnyGroup(
+             n, 10'000, [](std::int32_t g) { return g / 10 % 10 == 1 || g / 100 % 10 == 1 || g / 1000 == 1; });
      }},
     {"ja-Latn", "man (Zehntausender)", [](std::int32_t n) { return n >= 10'000; }},
-    {"ja-Latn", "Lautwandel (san-byaku, roku-pyaku, san-zen, has-sen)",
+    {"ja-Latn",
+     "Lautwandel (san-byaku, roku-pyaku, san-zen, has-sen)",
      [](std::int32_t n) {
          return AnyGroup(n, 10'000, [](std::int32_t g) {
              const int hundreds = g / 100 % 10;
@@ -110,11 +123,15 @@ constexpr OwnCase kOwnCases[] = {
     Form("la", 1000, "mille"),
     Form("la", 1000, "millia"),
     {"nds", "een am Ende (eenhunnerteen)", [](std::int32_t n) { return LastTwo(n) == 1; }},
-    {"nl", "Trema (twee\xC3\xABntwintig, drie\xC3\xABntwintig)",
+    {"nl",
+     "Trema (twee\xC3\xABntwintig, drie\xC3\xABntwintig)",
      [](std::int32_t n) { return LastTwo(n) > 20 && (LastTwo(n) % 10 == 2 || LastTwo(n) % 10 == 3); }},
-    Form("pl", 1000, "tysi\xC4\x85" "c"),
-    Form("pl", 1000, "tysi\xC4\x85" "ce"),
-    Form("pl", 1000, "tysi\xC4\x99" "cy"),
+    Form("pl", 1000,
+         "tysi\xC4\x85" "c"),
+    Form("pl", 1000,
+         "tysi\xC4\x85" "ce"),
+    Form("pl", 1000,
+         "tysi\xC4\x99" "cy"),
     Form("pl", 1'000'000, "milion"),
     Form("pl", 1'000'000, "miliona"),
     Form("pl", 1'000'000, "miliony"),
@@ -127,9 +144,12 @@ constexpr OwnCase kOwnCases[] = {
     Form("hsb", 1'000'000, "million"),
     Form("hsb", 1'000'000, "milliona"),
     Form("hsb", 1'000'000, "millionow"),
-    {"es", "dieci- und veinti- (16 bis 29)", [](std::int32_t n) { return LastTwo(n) >= 16 && LastTwo(n) <= 29 && LastTwo(n) != 20; }},
+    {"es",
+     "dieci- und veinti- (16 bis 29)",
+     [](std::int32_t n) { return LastTwo(n) >= 16 && LastTwo(n) <= 29 && LastTwo(n) != 20; }},
     {"es", "cien oder ciento", [](std::int32_t n) { return HundredsDigit(n) == 1; }},
-    {"es", "quinientos, setecientos, novecientos",
+    {"es",
+     "quinientos, setecientos, novecientos",
      [](std::int32_t n) { return HundredsDigit(n) == 5 || HundredsDigit(n) == 7 || HundredsDigit(n) == 9; }},
     Form("es", 1'000'000, "mill\xC3\xB3n"),
     Form("es", 1'000'000, "millones"),
@@ -137,19 +157,27 @@ constexpr OwnCase kOwnCases[] = {
     Form("cs", 100, "st\xC4\x9B"),
     Form("cs", 100, "sta"),
     Form("cs", 100, "set"),
-    Form("cs", 1000, "tis\xC3\xAD" "c"),
-    Form("cs", 1000, "tis\xC3\xAD" "ce"),
+    Form("cs", 1000,
+         "tis\xC3\xAD" "c"),
+    Form("cs", 1000,
+         "tis\xC3\xAD" "ce"),
     Form("cs", 1'000'000, "milion"),
     Form("cs", 1'000'000, "miliony"),
     Form("cs", 1'000'000, "milion\xC5\xAF"),
-    {"hu", "tizen- und huszon- (11 bis 29)", [](std::int32_t n) { return LastTwo(n) > 10 && LastTwo(n) < 30 && LastTwo(n) != 20; }},
-    {"hu", "k\xC3\xA9t vor sz\xC3\xA1z, ezer, milli\xC3\xB3",
+    {"hu",
+     "tizen- und huszon- (11 bis 29)",
+     [](std::int32_t n) { return LastTwo(n) > 10 && LastTwo(n) < 30 && LastTwo(n) != 20; }},
+    {"hu",
+     "k\xC3\xA9t vor sz\xC3\xA1z, ezer, milli\xC3\xB3",
      [](std::int32_t n) {
          return ThousandsGroup(n) == 2 || MillionsGroup(n) == 2 ||
                 AnyGroup(n, 1000, [](std::int32_t g) { return g / 100 == 2; });
      }},
-    {"uni", "Null in der Zahl (ze)", [](std::int32_t n) { return AnyGroup(n, 10, [](std::int32_t d) { return d == 0; }); }},
-    {"zwanzig-eins", "eins vor hundert, tausend, million (einshundert)",
+    {"uni",
+     "Null in der Zahl (ze)",
+     [](std::int32_t n) { return AnyGroup(n, 10, [](std::int32_t d) { return d == 0; }); }},
+    {"zwanzig-eins",
+     "eins vor hundert, tausend, million (einshundert)",
      [](std::int32_t n) { return HundredsDigit(n) == 1 || ThousandsGroup(n) == 1 || MillionsGroup(n) == 1; }},
     {"tlh", "netlh (Zehntausender)", [](std::int32_t n) { return n / 10'000 % 10 != 0; }},
     {"tlh", "bIp (Hunderttausender)", [](std::int32_t n) { return n / 100'000 % 10 != 0; }},
@@ -158,7 +186,8 @@ constexpr OwnCase kOwnCases[] = {
 constexpr bool EveryCodeIsALanguage() {
     for (const OwnCase& own : kOwnCases) {
         bool found = false;
-        for (const numberwords::LanguageEntry& language : numberwords::kLanguageRows) found = found || language.Code == own.Code;
+        for (const numberwords::LanguageEntry& language : numberwords::kLanguageRows)
+            found = found || language.Code == own.Code;
         if (!found) return false;
     }
     return true;
@@ -199,7 +228,8 @@ struct LanguageCases {
 };
 
 std::string TrimmedWords(std::size_t position, std::int32_t n) {
-    std::string words = numberwords::WordsToUtf8(numberwords::Language(position).Spell(n), numberwords::LanguageFont(position));
+    std::string words = numberwords::WordsToUtf8(numberwords::Language(position).Spell(n),
+                                                 numberwords::LanguageFont(position));
     while (!words.empty() && words.back() == ' ') words.pop_back();
     return words;
 }
@@ -248,8 +278,9 @@ CaseMask CasesOf(std::size_t position, std::int32_t n) {
     CaseMask mask = 0;
     for (std::size_t i = 0; i < cases.Tests.size(); ++i) {
         const LanguageCases::Test& test = cases.Tests[i];
-        const bool applies = test.Applies != nullptr ? test.Applies(n)
-                                                     : test.Multipliers[static_cast<std::size_t>(Multiplier(n, test.Scale))];
+        const bool applies = test.Applies != nullptr
+                                 ? test.Applies(n)
+                                 : test.Multipliers[static_cast<std::size_t>(Multiplier(n, test.Scale))];
         if (applies) mask |= CaseMask{1} << i;
     }
     return mask;

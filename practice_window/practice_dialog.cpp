@@ -41,7 +41,8 @@ QString Code(std::size_t position) { return Utf8(numberwords::LanguageCode(posit
 
 QString Numeral(std::int32_t n) { return Utf8(practice::GroupedNumeral(n)); }
 
-constexpr const char* kMissingStyle = "color:#b00000; background-color:#ffe3e3; text-decoration:underline; font-weight:bold";
+constexpr const char* kMissingStyle =
+    "color:#b00000; background-color:#ffe3e3; text-decoration:underline; font-weight:bold";
 constexpr const char* kExtraStyle = "color:#b00000; text-decoration:line-through";
 constexpr const char* kRightStyle = "color:#1a7f37";
 constexpr const char* kWrongStyle = "color:#b00000";
@@ -58,7 +59,8 @@ QString Escaped(std::string_view text) {
 QString Marked(const std::vector<practice::Segment>& segments, const char* style) {
     QString html;
     for (const practice::Segment& segment : segments) {
-        html += segment.Differs ? QString("<span style=\"%1\">%2</span>").arg(style, Escaped(segment.Text)) : Escaped(segment.Text);
+        html += segment.Differs ? QString("<span style=\"%1\">%2</span>").arg(style, Escaped(segment.Text))
+                                : Escaped(segment.Text);
     }
     return html;
 }
@@ -75,11 +77,14 @@ QString InputNoteFor(std::size_t position, Direction way) {
     }
     if (code == "ja-Latn") {
         return QString("In Umschrift (%1) oder in Hiragana oder Katakana (%2). ")
-                   .arg(Utf8(practice::ShownWords(position, 21)), kana) + base;
+                   .arg(Utf8(practice::ShownWords(position, 21)), kana) +
+               base;
     }
     if (numberwords::LanguageFont(position) != numberwords::DisplayFont::Verdana) {
-        return QString("In den Buchstaben der Sprache (%1), etwa \xC3\xBC" "ber die Tastaturbelegung des Systems. ")
-                   .arg(Utf8(practice::ShownWords(position, 21))) + base;
+        return QString(
+                   "In den Buchstaben der Sprache (%1), etwa \xC3\xBC" "ber die Tastaturbelegung des Systems. ")
+                   .arg(Utf8(practice::ShownWords(position, 21))) +
+               base;
     }
     return base;
 }
@@ -90,7 +95,8 @@ PracticeDialog::PracticeDialog(Options options, QWidget* parent)
     : QDialog(parent), options_(std::move(options)), position_(options_.Position) {
     setObjectName("PracticeDialog");
     setWindowTitle("\xC3\x9C" "ben");
-    const listing::Bounds bounds = listing::CorrectBounds(options_.FromText.toStdString(), options_.ToText.toStdString());
+    const listing::Bounds bounds = listing::CorrectBounds(options_.FromText.toStdString(),
+                                                          options_.ToText.toStdString());
     from_ = bounds.From;
     to_ = std::max(bounds.From, bounds.To);  // a lower bound above the upper one lists that number alone
     seed_ = options_.Seed.value_or(QRandomGenerator::global()->generate64());
@@ -98,9 +104,12 @@ PracticeDialog::PracticeDialog(Options options, QWidget* parent)
     speaker_ = std::make_unique<speech::Speaker>(options_.Audio);
     speaker_->OnFinished = [this](const std::string& error) {
         if (error.empty()) return;
-        QMetaObject::invokeMethod(this, [this, error] {
-            Result->setText(Result->text() + "<p>Vorlesen fehlgeschlagen: " + Escaped(error) + "</p>");
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, error] {
+                Result->setText(Result->text() + "<p>Vorlesen fehlgeschlagen: " + Escaped(error) + "</p>");
+            },
+            Qt::QueuedConnection);
     };
     const speech::Voice& voice = speech::VoiceFor(position_);
     QString hearingDetail;
@@ -140,7 +149,8 @@ PracticeDialog::~PracticeDialog() { speaker_->Stop(); }
 
 void PracticeDialog::BuildPracticeTab(QWidget* tab) {
     auto* layout = new QVBoxLayout(tab);
-    Heading = new QLabel(QString("<b>%1</b>, die Zahlen %2 bis %3").arg(Caption(position_), Numeral(from_), Numeral(to_)));
+    Heading = new QLabel(
+        QString("<b>%1</b>, die Zahlen %2 bis %3").arg(Caption(position_), Numeral(from_), Numeral(to_)));
     layout->addWidget(Heading);
 
     auto* directions = new QGroupBox("Richtung");
@@ -296,7 +306,8 @@ void PracticeDialog::SetDirection(Direction way) {
 void PracticeDialog::StartSession() {
     speaker_->Stop();
     // Each direction draws its own numbers.
-    session_ = std::make_unique<practice::Session>(position_, from_, to_, seed_ + static_cast<std::uint64_t>(direction_));
+    session_ = std::make_unique<practice::Session>(
+        position_, from_, to_, seed_ + static_cast<std::uint64_t>(direction_));
     const std::vector<practice::Card> cards = store_->Cards(Code(position_), Utf8(Info(direction_).Code));
     session_->Load(cards, Today());
     AgainButton->setVisible(Info(direction_).Hearing);
@@ -314,18 +325,14 @@ void PracticeDialog::Ask() {
     CheckButton->setEnabled(true);
     NextButton->setEnabled(false);
     switch (direction_) {
-    case Direction::NumberToWords:
-        Question->setText(Numeral(asked_));
-        break;
-    case Direction::WordsToNumber:
-        Question->setText(Utf8(practice::ShownWords(position_, asked_)));
-        break;
-    case Direction::HearToNumber:
-    case Direction::HearToWords:
-        Question->setText(QString("H\xC3\xB6ren Sie zu und schreiben Sie %1.")
-                              .arg(direction_ == Direction::HearToNumber ? "die Zahl" : "die W\xC3\xB6rter"));
-        Speak();
-        break;
+        case Direction::NumberToWords: Question->setText(Numeral(asked_)); break;
+        case Direction::WordsToNumber: Question->setText(Utf8(practice::ShownWords(position_, asked_))); break;
+        case Direction::HearToNumber:
+        case Direction::HearToWords:
+            Question->setText(QString("H\xC3\xB6ren Sie zu und schreiben Sie %1.")
+                                  .arg(direction_ == Direction::HearToNumber ? "die Zahl" : "die W\xC3\xB6rter"));
+            Speak();
+            break;
     }
     AnswerEdit->setFocus();
     ShowDue();
@@ -384,10 +391,14 @@ void PracticeDialog::ShowResult() {
     if (c.Result == Verdict::Right) {
         html = QString("<p><b style=\"%1\">Richtig.</b></p>").arg(kRightStyle);
     } else if (c.Result == Verdict::RightOtherForm && !inWords) {
-        html = QString("<p><b style=\"%1\">Richtig:</b> %2 hat f\xC3\xBCr %3 dieselben W\xC3\xB6rter wie f\xC3\xBCr %4.</p>")
-                   .arg(kRightStyle, Caption(position_), Numeral(c.AnswerMeans.front()), Numeral(asked_));
+        html =
+            QString(
+                "<p><b style=\"%1\">Richtig:</b> %2 hat f\xC3\xBCr %3 dieselben W\xC3\xB6rter wie f\xC3\xBCr %4.</p>")
+                .arg(kRightStyle, Caption(position_), Numeral(c.AnswerMeans.front()), Numeral(asked_));
     } else if (c.Result == Verdict::RightOtherForm) {
-        html = QString("<p><b style=\"%1\">Richtig%2,</b> aber nicht in den W\xC3\xB6rtern des Programms. Es schreibt: <b>%3</b></p>")
+        html = QString(
+                   "<p><b style=\"%1\">Richtig%2,</b> aber nicht in den W\xC3\xB6rtern des Programms. Es schreibt: "
+                   "<b>%3</b></p>")
                    .arg(kRightStyle, c.InKana ? " (in Kana)" : "", words);
     } else {
         html = QString("<p><b style=\"%1\">Falsch.</b></p>").arg(kWrongStyle);
@@ -409,8 +420,8 @@ void PracticeDialog::ShowResult() {
     if (const practice::Card* card = session_->CardOf(asked_)) {
         const std::int64_t days = card->DueDay - Today();
         const QString when = card->LastQuality < 4 ? QString("gleich noch einmal")
-                             : days <= 1          ? QString("morgen wieder")
-                                                  : QString("in %1 Tagen wieder").arg(days);
+                             : days <= 1           ? QString("morgen wieder")
+                                                   : QString("in %1 Tagen wieder").arg(days);
         html += QString("<p style=\"color:#57606a\">Diese Zahl kommt %1.</p>").arg(when);
     }
     Result->setText(html);
@@ -419,9 +430,10 @@ void PracticeDialog::ShowResult() {
 void PracticeDialog::ShowDue() {
     const std::vector<std::int32_t> due = session_->Due(Today());
     if (due.empty()) {
-        DueNote->setText(QString("Nichts f\xC3\xA4llig: neue Zahlen, nach Wortbildung gemischt (%1 von %2 F\xC3\xA4llen getroffen).")
-                             .arg(session_->CasesMet())
-                             .arg(session_->CasesInRange()));
+        DueNote->setText(
+            QString("Nichts f\xC3\xA4llig: neue Zahlen, nach Wortbildung gemischt (%1 von %2 F\xC3\xA4llen getroffen).")
+                .arg(session_->CasesMet())
+                .arg(session_->CasesInRange()));
         return;
     }
     QStringList shown;
@@ -451,11 +463,12 @@ void PracticeDialog::RefreshProgress() {
         ProgressSummary->setText("Noch keine Antworten.");
     } else {
         const auto right = std::count_if(answers.begin(), answers.end(), [](const auto& a) { return a.Right; });
-        ProgressSummary->setText(QString("%1 %2, davon %3 richtig (%4 %).")
-                                     .arg(answers.size())
-                                     .arg(answers.size() == 1 ? "Antwort" : "Antworten")
-                                     .arg(right)
-                                     .arg(qRound(100.0 * static_cast<double>(right) / static_cast<double>(answers.size()))));
+        ProgressSummary->setText(
+            QString("%1 %2, davon %3 richtig (%4 %).")
+                .arg(answers.size())
+                .arg(answers.size() == 1 ? "Antwort" : "Antworten")
+                .arg(right)
+                .arg(qRound(100.0 * static_cast<double>(right) / static_cast<double>(answers.size()))));
     }
     if (progress.MostMissed.empty()) {
         MissedCases->setText(answers.empty() ? QString() : QString("Noch nichts verfehlt."));
@@ -472,8 +485,10 @@ void PracticeDialog::RefreshProgress() {
 PracticeDialog::ResetScope PracticeDialog::AskResetInBox() {
     const auto position = static_cast<std::size_t>(std::max(0, ProgressLanguage->currentIndex()));
     const auto way = static_cast<Direction>(std::max(0, ProgressDirection->currentIndex()));
-    QMessageBox box(QMessageBox::Question, "Lernstand zur\xC3\xBC" "cksetzen",
-                    "Welchen Lernstand l\xC3\xB6schen? Gel\xC3\xB6schte Antworten lassen sich nicht wiederherstellen.", QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question,
+                    "Lernstand zur\xC3\xBC" "cksetzen",
+                    "Welchen Lernstand l\xC3\xB6schen? Gel\xC3\xB6schte Antworten lassen sich nicht wiederherstellen.",
+                    QMessageBox::NoButton,
                     this);
     QPushButton* shown = box.addButton(QString("Nur %1, %2").arg(Caption(position), Utf8(Info(way).Label)),
                                        QMessageBox::DestructiveRole);

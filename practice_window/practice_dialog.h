@@ -31,10 +31,10 @@ class PracticeDialog : public QDialog {
     Q_OBJECT
 public:
     struct Options {
-        std::size_t Position = 0;          // the language
-        QString FromText = "1";             // the window's bounds as typed
+        std::size_t Position = 0;  // the language
+        QString FromText = "1";    // the window's bounds as typed
         QString ToText = "200";
-        QString DataFolder;                 // where progress is kept; empty: the user's data folder
+        QString DataFolder;  // where progress is kept; empty: the user's data folder
         speech::Speaker::OutputFactory Audio = speech::MakeSystemAudioOutput;
         std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
         std::optional<std::uint64_t> Seed;  // of the draws; nullopt: a random one
@@ -44,24 +44,24 @@ public:
 
     // The controls.
     QTabWidget* Tabs;
-    QLabel* Heading;                            // language and range
+    QLabel* Heading;  // language and range
     std::array<QRadioButton*, practice::kDirections.size()> DirectionButtons;
-    QLabel* HearingNote;                        // why hearing is off, when it is
-    QLabel* Question;                           // the number or the words, or a note that they are spoken
-    QPushButton* AgainButton;                   // "Noch einmal": hear it again
+    QLabel* HearingNote;       // why hearing is off, when it is
+    QLabel* Question;          // the number or the words, or a note that they are spoken
+    QPushButton* AgainButton;  // "Noch einmal": hear it again
     QLineEdit* AnswerEdit;
-    QPushButton* CheckButton;                   // checks the answer
-    QPushButton* NextButton;                    // "Weiter"
-    QLabel* Result;                             // the verdict, with the differing letters marked
-    QLabel* InputNote;                          // what may be typed
-    QLabel* DueNote;                            // what the scheduler has due
-    QLabel* StoreNote;                          // why nothing is kept, when it is not
+    QPushButton* CheckButton;  // checks the answer
+    QPushButton* NextButton;   // "Weiter"
+    QLabel* Result;            // the verdict, with the differing letters marked
+    QLabel* InputNote;         // what may be typed
+    QLabel* DueNote;           // what the scheduler has due
+    QLabel* StoreNote;         // why nothing is kept, when it is not
     QComboBox* ProgressLanguage;
     QComboBox* ProgressDirection;
     QLabel* ProgressSummary;
     ProgressChart* Chart;
     QLabel* MissedCases;
-    QPushButton* ResetButton;                   // resets the progress, after asking
+    QPushButton* ResetButton;  // resets the progress, after asking
 
     practice::Direction CurrentDirection() const { return direction_; }
     void SetDirection(practice::Direction way);
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<PracticeStore> store_;
     std::unique_ptr<practice::Session> session_;
     std::unique_ptr<speech::Speaker> speaker_;
-    QString hearingProblem_;   // empty when hearing works
+    QString hearingProblem_;  // empty when hearing works
     std::int32_t asked_ = 0;
     bool heardAgain_ = false;
     std::optional<practice::Checked> checked_;

@@ -134,7 +134,9 @@ QSqlDatabase PracticeStore::Database() const { return QSqlDatabase::database(con
 
 void PracticeStore::Fail(const QString& what, const QString& error) {
     keeping_ = false;
-    problem_ = QString::fromUtf8("%1 (%2). \xC3\x9C" "ben geht weiter, aber ab jetzt wird nichts aufbewahrt.").arg(what, error);
+    problem_ = QString::fromUtf8(
+                   "%1 (%2). \xC3\x9C" "ben geht weiter, aber ab jetzt wird nichts aufbewahrt.")
+                   .arg(what, error);
 }
 
 bool PracticeStore::Record(const Answer& answer, const practice::Card& card) {
@@ -145,9 +147,14 @@ bool PracticeStore::Record(const Answer& answer, const practice::Card& card) {
         QSqlQuery insert(database);
         insert.prepare("INSERT INTO answers (answered_at, day, language, direction, number, answer, verdict, quality)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        for (const QVariant& value : {QVariant::fromValue<qint64>(answer.AnsweredAt), QVariant::fromValue<qint64>(answer.Day),
-                                      QVariant(answer.Language), QVariant(answer.Direction), QVariant(answer.Number),
-                                      QVariant(answer.Text), QVariant(static_cast<int>(answer.Result)), QVariant(answer.Quality)}) {
+        for (const QVariant& value : {QVariant::fromValue<qint64>(answer.AnsweredAt),
+                                      QVariant::fromValue<qint64>(answer.Day),
+                                      QVariant(answer.Language),
+                                      QVariant(answer.Direction),
+                                      QVariant(answer.Number),
+                                      QVariant(answer.Text),
+                                      QVariant(static_cast<int>(answer.Result)),
+                                      QVariant(answer.Quality)}) {
             insert.addBindValue(value);
         }
         if (!insert.exec()) error = ErrorText(insert.lastError());
@@ -156,9 +163,14 @@ bool PracticeStore::Record(const Answer& answer, const practice::Card& card) {
         QSqlQuery upsert(database);
         upsert.prepare("INSERT OR REPLACE INTO cards (language, direction, number, repetitions, easiness, interval_days,"
                        " due_day, last_day, last_quality) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (const QVariant& value : {QVariant(answer.Language), QVariant(answer.Direction), QVariant(card.Number),
-                                      QVariant(card.Repetitions), QVariant(card.Easiness), QVariant(card.IntervalDays),
-                                      QVariant::fromValue<qint64>(card.DueDay), QVariant::fromValue<qint64>(card.LastDay),
+        for (const QVariant& value : {QVariant(answer.Language),
+                                      QVariant(answer.Direction),
+                                      QVariant(card.Number),
+                                      QVariant(card.Repetitions),
+                                      QVariant(card.Easiness),
+                                      QVariant(card.IntervalDays),
+                                      QVariant::fromValue<qint64>(card.DueDay),
+                                      QVariant::fromValue<qint64>(card.LastDay),
                                       QVariant(card.LastQuality)}) {
             upsert.addBindValue(value);
         }
@@ -204,7 +216,8 @@ std::vector<practice::AnswerRecord> PracticeStore::Answers(const QString& langua
     query.addBindValue(direction);
     if (!query.exec()) return answers;
     while (query.next()) {
-        answers.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
+        answers.push_back({query.value(0).toLongLong(),
+                           query.value(1).toInt(),
                            query.value(2).toInt() != static_cast<int>(practice::Verdict::Wrong)});
     }
     return answers;

@@ -47,7 +47,7 @@ public:
         QString Language;             // its code in the language table
         QString Direction;            // practice::DirectionInfo::Code
         std::int32_t Number = 0;
-        QString Text;                 // as typed
+        QString Text;  // as typed
         practice::Verdict Result = practice::Verdict::Wrong;
         int Quality = 0;
     };

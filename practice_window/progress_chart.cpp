@@ -38,7 +38,8 @@ void ProgressChart::SetDays(std::vector<practice::DayTally> days, std::int64_t t
 std::vector<practice::DayTally> ProgressChart::ShownDays() const {
     std::vector<practice::DayTally> shown;
     for (std::int64_t day = today_ - kDaysShown + 1; day <= today_; ++day) {
-        const auto found = std::find_if(days_.begin(), days_.end(), [day](const practice::DayTally& d) { return d.Day == day; });
+        const auto found = std::find_if(
+            days_.begin(), days_.end(), [day](const practice::DayTally& d) { return d.Day == day; });
         shown.push_back(found != days_.end() ? *found : practice::DayTally{day, 0, 0});
     }
     return shown;
@@ -50,8 +51,8 @@ void ProgressChart::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.height();
-    const QRect plot = rect().adjusted(metrics.horizontalAdvance("0000") + 8, line + 10,
-                                       -(metrics.horizontalAdvance("100 %") + 8), -(line + 8));
+    const QRect plot = rect().adjusted(
+        metrics.horizontalAdvance("0000") + 8, line + 10, -(metrics.horizontalAdvance("100 %") + 8), -(line + 8));
     const std::vector<practice::DayTally> shown = ShownDays();
     int most = 0;
     for (const practice::DayTally& day : shown) most = std::max(most, day.Answers);
@@ -73,10 +74,12 @@ void ProgressChart::paintEvent(QPaintEvent*) {
         painter.setPen(kGrid);
         painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(Qt::darkGray);
-        painter.drawText(QRect(0, y - line / 2, plot.left() - 4, line), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRect(0, y - line / 2, plot.left() - 4, line),
+                         Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(top * i / 4));
         painter.drawText(QRect(plot.right() + 4, y - line / 2, width() - plot.right() - 4, line),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString("%1 %").arg(25 * i));
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QString("%1 %").arg(25 * i));
     }
 
     const double slot = static_cast<double>(plot.width()) / static_cast<double>(shown.size());
@@ -88,7 +91,8 @@ void ProgressChart::paintEvent(QPaintEvent*) {
         if (day.Answers > 0) {
             const double height = plot.height() * static_cast<double>(day.Answers) / top;
             painter.fillRect(QRectF(x + slot * 0.15, plot.bottom() - height, slot * 0.7, height), kBars);
-            const QPointF point(x + slot / 2, plot.bottom() - plot.height() * static_cast<double>(day.Right) / day.Answers);
+            const QPointF point(x + slot / 2,
+                                plot.bottom() - plot.height() * static_cast<double>(day.Right) / day.Answers);
             if (started) {
                 share.lineTo(point);
             } else {
@@ -103,7 +107,8 @@ void ProgressChart::paintEvent(QPaintEvent*) {
         if ((shown.size() - 1 - i) % 7 == 0) {
             painter.setPen(Qt::darkGray);
             const QString date = DateOfDay(day.Day).toString("dd.MM.");
-            painter.drawText(QRectF(x + slot / 2 - 40, plot.bottom() + 4, 80, line), Qt::AlignHCenter | Qt::AlignTop, date);
+            painter.drawText(
+                QRectF(x + slot / 2 - 40, plot.bottom() + 4, 80, line), Qt::AlignHCenter | Qt::AlignTop, date);
         }
     }
     painter.setBrush(Qt::NoBrush);

@@ -39,8 +39,13 @@ void PutText(std::string_view text) {
     practiceResult += text;
 }
 void PutCard(const practice::Card& card) {
-    for (const std::int64_t value : {std::int64_t{card.Number}, std::int64_t{card.Repetitions}, std::int64_t{card.Easiness},
-                                     std::int64_t{card.IntervalDays}, card.DueDay, card.LastDay, std::int64_t{card.LastQuality}}) {
+    for (const std::int64_t value : {std::int64_t{card.Number},
+                                     std::int64_t{card.Repetitions},
+                                     std::int64_t{card.Easiness},
+                                     std::int64_t{card.IntervalDays},
+                                     card.DueDay,
+                                     card.LastDay,
+                                     std::int64_t{card.LastQuality}}) {
         PutI32(value);
     }
 }
@@ -53,7 +58,8 @@ void PutSegments(const std::vector<practice::Segment>& segments) {
 }
 std::int32_t ReadI32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (int k = 3; k >= 0; --k) value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+    for (int k = 3; k >= 0; --k)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
     return static_cast<std::int32_t>(value);
 }
 
@@ -92,8 +98,8 @@ void zl_practice_directions() {
 int zl_practice_open(int position, std::size_t fromSize, double seed) {
     const std::string_view all = practiceInput;
     const listing::Bounds bounds = listing::CorrectBounds(all.substr(0, fromSize), all.substr(fromSize));
-    auto session = std::make_unique<practice::Session>(static_cast<std::size_t>(position), bounds.From, bounds.To,
-                                                       static_cast<std::uint64_t>(seed));
+    auto session = std::make_unique<practice::Session>(
+        static_cast<std::size_t>(position), bounds.From, bounds.To, static_cast<std::uint64_t>(seed));
     practiceResult.clear();
     PutI32(session->From());
     PutI32(session->To());
@@ -154,7 +160,9 @@ void zl_practice_due(int handle, int today) {
 // both, and what the answer stands for.
 void zl_practice_check(int position, int direction, int number, int heardAgain) {
     const practice::Checked checked = practice::Check(static_cast<std::size_t>(position),
-                                                      static_cast<practice::Direction>(direction), number, practiceInput,
+                                                      static_cast<practice::Direction>(direction),
+                                                      number,
+                                                      practiceInput,
                                                       heardAgain != 0);
     practiceResult.clear();
     PutU32(static_cast<std::uint32_t>(checked.Result));

@@ -214,7 +214,8 @@ private slots:
             QCOMPARE(dialog.LastSpoken(), speech::SpeechText(position, first));
             QVERIFY(!dialog.Question->text().contains(words));
         } else {
-            QCOMPARE(dialog.Question->text(), direction == Direction::WordsToNumber ? words : Utf8(practice::GroupedNumeral(first)));
+            QCOMPARE(dialog.Question->text(),
+                     direction == Direction::WordsToNumber ? words : Utf8(practice::GroupedNumeral(first)));
         }
 
         // 1. Right, as the program writes it; Enter checks, and Enter again goes on.
@@ -239,8 +240,9 @@ private slots:
         const bool inWords = practice::Info(direction).AnswerInWords;
         QCOMPARE(dialog.LastCheck()->Result, inWords ? Verdict::RightOtherForm : Verdict::Right);
         QCOMPARE(dialog.LastCheck()->Quality, (inWords ? 4 : 5) - (hearing ? 1 : 0));
-        if (inWords) QVERIFY2(dialog.Result->text().contains(Utf8(practice::ShownWords(position, second)).toHtmlEscaped()),
-                              qPrintable(dialog.Result->text()));
+        if (inWords)
+            QVERIFY2(dialog.Result->text().contains(Utf8(practice::ShownWords(position, second)).toHtmlEscaped()),
+                     qPrintable(dialog.Result->text()));
         QTest::mouseClick(dialog.NextButton, Qt::LeftButton);
 
         // 3. Wrong: the right answer and the typed one with their differing letters marked.
@@ -257,7 +259,8 @@ private slots:
         const std::int32_t meant = third == 200 ? 199 : third + 1;
         QCOMPARE(checked->AnswerMeans, std::vector<std::int32_t>{meant});
         QVERIFY(dialog.Result->text().contains("gleich noch einmal"));
-        Picture(dialog, QString("practice-%1-%2.png").arg(code, QString::fromUtf8(practice::Info(direction).Code.data())));
+        Picture(dialog,
+                QString("practice-%1-%2.png").arg(code, QString::fromUtf8(practice::Info(direction).Code.data())));
 
         // 4. The scheduler: the wrong number is due (after the second, when
         // hearing it again left that one below grade 4) and comes back after
@@ -292,7 +295,8 @@ private slots:
         }
         QVERIFY(dialog.HearingNote->isVisible());
         Picture(dialog, "practice-without-sound.png");
-        QCOMPARE(dialog.HearingNote->text(), QString::fromUtf8("H\xC3\xB6ren ist aus: Dieser Rechner hat keine Tonausgabe."));
+        QCOMPARE(dialog.HearingNote->text(),
+                 QString::fromUtf8("H\xC3\xB6ren ist aus: Dieser Rechner hat keine Tonausgabe."));
         QCOMPARE(dialog.HearingNote->toolTip(), QString("no sound card"));
         dialog.SetDirection(Direction::HearToWords);
         QCOMPARE(dialog.CurrentDirection(), Direction::NumberToWords);
@@ -354,7 +358,8 @@ private slots:
         Picture(dialog, "practice-progress.png");
         for (const std::int32_t n : missed) {
             for (const std::string_view name : practice::CaseNamesOf(german, n)) {
-                QVERIFY2(dialog.MissedCases->text().contains(QString::fromUtf8(name.data(), qsizetype(name.size())).toHtmlEscaped()),
+                QVERIFY2(dialog.MissedCases->text().contains(
+                             QString::fromUtf8(name.data(), qsizetype(name.size())).toHtmlEscaped()),
                          qPrintable(dialog.MissedCases->text()));
             }
         }
@@ -398,7 +403,8 @@ private slots:
         dialog.show();
         QVERIFY(!dialog.Store().Keeping());
         QVERIFY(dialog.StoreNote->isVisible());
-        QVERIFY2(dialog.StoreNote->text().startsWith("Der Lernstand kann nicht gespeichert werden"), qPrintable(dialog.StoreNote->text()));
+        QVERIFY2(dialog.StoreNote->text().startsWith("Der Lernstand kann nicht gespeichert werden"),
+                 qPrintable(dialog.StoreNote->text()));
         QVERIFY(dialog.StoreNote->text().contains(QString::fromUtf8("\xC3\x9C" "ben geht trotzdem")));
         if (readOnly) Picture(dialog, "practice-read-only.png");
         // Practice goes on, with its scheduler, and keeps nothing.
@@ -432,7 +438,8 @@ private slots:
         QTemporaryDir folder;
         QProcess writer;
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        writer.start(QCoreApplication::applicationFilePath(), {"--write-answers", folder.path(), held ? "held" : "free"});
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {"--write-answers", folder.path(), held ? "held" : "free"});
         QVERIFY(writer.waitForStarted());
         int committed = 0;
         bool open = false;
@@ -469,16 +476,20 @@ private slots:
                          qPrintable(QString("%1 answers, %2 committed").arg(answers).arg(committed)));
             }
             // Answers 1 to that count, each once and whole.
-            QCOMPARE(database.Value("SELECT count(DISTINCT number) FROM answers WHERE answer LIKE 'answer ' || number || ' x%'"
-                                    " AND length(answer) = length(number) + 208 AND number BETWEEN 1 AND " +
-                                    QString::number(answers))
+            QCOMPARE(database
+                         .Value("SELECT count(DISTINCT number) FROM answers WHERE answer LIKE 'answer ' || number || ' "
+                                "x%'" " AND length(answer) = length(number) + 208 AND number BETWEEN 1 AND " +
+                                QString::number(answers))
                          .toInt(),
                      answers);
             // Each answer and its card were written together.
             QCOMPARE(database.Value("SELECT count(*) FROM cards").toInt(), answers);
-            QCOMPARE(database.Value("SELECT count(*) FROM answers a JOIN cards c ON c.number = a.number AND "
-                                    "c.repetitions = a.number").toInt(),
-                     answers);
+            QCOMPARE(
+                database
+                    .Value("SELECT count(*) FROM answers a JOIN cards c ON c.number = a.number AND " "c.repetitions = "
+                                                                                                     "a.number")
+                    .toInt(),
+                answers);
         }
         // And practice writes on.
         PracticeStore store(folder.path());
@@ -497,8 +508,9 @@ private slots:
             QCOMPARE(PracticeStore::Migrate(raw, 1), QString());
             QCOMPARE(database.Value("PRAGMA user_version").toInt(), 1);
             QSqlQuery insert(raw);
-            QVERIFY(insert.exec("INSERT INTO answers (answered_at, day, language, direction, number, answer, verdict, quality)"
-                                " VALUES (1, 20000, 'de', 'number-words', 21, 'einundzwanzig', 2, 5)"));
+            QVERIFY(
+                insert.exec("INSERT INTO answers (answered_at, day, language, direction, number, answer, verdict, "
+                            "quality)" " VALUES (1, 20000, 'de', 'number-words', 21, 'einundzwanzig', 2, 5)"));
         }
         {
             PracticeStore store(folder.path());
@@ -508,7 +520,8 @@ private slots:
         {
             RawDatabase database(path);
             QCOMPARE(database.Value("PRAGMA user_version").toInt(), PracticeStore::kSchemaVersion);
-            QCOMPARE(database.Value("SELECT count(*) FROM sqlite_master WHERE name = 'answers_by_practice'").toInt(), 1);
+            QCOMPARE(database.Value("SELECT count(*) FROM sqlite_master WHERE name = 'answers_by_practice'").toInt(),
+                     1);
             QVERIFY(database.Value("PRAGMA user_version = 9").isNull());
         }
         PracticeStore newer(folder.path());

@@ -30,9 +30,9 @@ TEST(Sm2, IntervalsAndEasinessFollowTheRules) {
     };
     const Row rows[] = {
         // Rule 3: 1, 6, then the interval times EF (rounded up), EF + 0.1 each time (rule 5, q = 5).
-        {{5, 5, 5, 5}, {1, 6, 17, 50}, 290},                 // 6 * 2.8 = 16.8; 17 * 2.9 = 49.3
-        {{4, 4, 4}, {1, 6, 15}, 250},                        // q = 4 keeps EF: 6 * 2.5
-        {{3, 3, 3}, {1, 6, 13}, 208},                        // q = 3: EF - 0.14 each time; 6 * 2.08 = 12.48
+        {{5, 5, 5, 5}, {1, 6, 17, 50}, 290},  // 6 * 2.8 = 16.8; 17 * 2.9 = 49.3
+        {{4, 4, 4}, {1, 6, 15}, 250},         // q = 4 keeps EF: 6 * 2.5
+        {{3, 3, 3}, {1, 6, 13}, 208},         // q = 3: EF - 0.14 each time; 6 * 2.08 = 12.48
         // Rule 6: below 3 starts again at I(1) and keeps the E-Factor.
         {{5, 5, 1, 5, 5}, {1, 6, 1, 1, 6}, 290},
         {{0, 0, 0}, {1, 1, 1}, 250},
@@ -110,11 +110,23 @@ TEST(Session, AWrongAnswerComesBackAfterTheGapAndARightOneLater) {
 
 TEST(Session, LoadedCardsAreAskedInTheirOrder) {
     Session session(PositionOf("el"), 1, 200, 1);
-    Card overdue{.Number = 40, .Repetitions = 2, .Easiness = 250, .IntervalDays = 6, .DueDay = kDay - 3, .LastDay = kDay - 9, .LastQuality = 5};
+    Card overdue{.Number = 40,
+                 .Repetitions = 2,
+                 .Easiness = 250,
+                 .IntervalDays = 6,
+                 .DueDay = kDay - 3,
+                 .LastDay = kDay - 9,
+                 .LastQuality = 5};
     Card dueToday = overdue;
     dueToday.Number = 30;
     dueToday.DueDay = kDay;
-    Card missedToday{.Number = 50, .Repetitions = 0, .Easiness = 250, .IntervalDays = 1, .DueDay = kDay + 1, .LastDay = kDay, .LastQuality = 2};
+    Card missedToday{.Number = 50,
+                     .Repetitions = 0,
+                     .Easiness = 250,
+                     .IntervalDays = 1,
+                     .DueDay = kDay + 1,
+                     .LastDay = kDay,
+                     .LastQuality = 2};
     Card notYet = overdue;
     notYet.Number = 60;
     notYet.DueDay = kDay + 4;
@@ -131,7 +143,8 @@ TEST(Session, LoadedCardsAreAskedInTheirOrder) {
 // Every case that some number of the range meets is met after at most as
 // many new numbers as there are such cases, in every language.
 TEST(Session, NewNumbersMeetEveryCaseOfTheRange) {
-    const std::pair<std::int32_t, std::int32_t> ranges[] = {{1, 200}, {1, 25'000}, {999'975'000, 999'999'999}, {990, 1010}};
+    const std::pair<std::int32_t, std::int32_t> ranges[] = {
+        {1, 200}, {1, 25'000}, {999'975'000, 999'999'999}, {990, 1010}};
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         for (const auto& [from, to] : ranges) {
             practice::CaseMask inRange = 0;
@@ -154,7 +167,8 @@ TEST(Session, DrawsRepeatWithTheSeedAndDifferWithout) {
     const std::vector<std::int32_t> first = Drill(a, 30, 5);
     EXPECT_EQ(Drill(b, 30, 5), first);
     EXPECT_NE(Drill(c, 30, 5), first);
-    EXPECT_EQ(std::set<std::int32_t>(first.begin(), first.end()).size(), first.size()) << "no number twice while new ones are left";
+    EXPECT_EQ(std::set<std::int32_t>(first.begin(), first.end()).size(), first.size())
+        << "no number twice while new ones are left";
 }
 
 TEST(Session, SmallRangesNeverRunDryNorRepeatAtOnce) {

@@ -29,14 +29,30 @@ TEST(WordCases, NumbersMeetTheCasesOfTheirDigits) {
     const Row rows[] = {
         {"de", 7, {"Einer (1 bis 9)"}, {"Zehn bis Neunzehn", "Hunderter", "eins am Ende (einhunderteins)"}},
         {"de", 101, {"Einer (1 bis 9)", "Hunderter", "eins am Ende (einhunderteins)"}, {"Tausender"}},
-        {"de", 1'000'000, {"Millionen", "Million als \xE2\x80\x9Emillion\xE2\x80\x9C"}, {"Million als \xE2\x80\x9Emillionen\xE2\x80\x9C", "Einer (1 bis 9)"}},
-        {"de", 2'000'070, {"Millionen", "Glatte Zehner", "sech-, sieb- (sechzehn, siebzig)", "Million als \xE2\x80\x9Emillionen\xE2\x80\x9C"}, {"Tausender"}},
+        {"de",
+         1'000'000,
+         {"Millionen", "Million als \xE2\x80\x9Emillion\xE2\x80\x9C"},
+         {"Million als \xE2\x80\x9Emillionen\xE2\x80\x9C", "Einer (1 bis 9)"}},
+        {"de",
+         2'000'070,
+         {"Millionen",
+          "Glatte Zehner",
+          "sech-, sieb- (sechzehn, siebzig)",
+          "Million als \xE2\x80\x9Emillionen\xE2\x80\x9C"},
+         {"Tausender"}},
         {"de", 45, {"Zehner mit Einern"}, {"Glatte Zehner"}},
-        {"fr", 71, {"soixante-dix bis quatre-vingt-dix-neuf", "\xE2\x80\x9E" "et un\xE2\x80\x9C (vingt et un)"}, {}},
+        {"fr",
+         71,
+         {"soixante-dix bis quatre-vingt-dix-neuf",
+          "\xE2\x80\x9E" "et un\xE2\x80\x9C (vingt et un)"},
+         {}},
         {"fr", 80, {"Mehrzahl-s (quatre-vingts, deux cents)"}, {"\xE2\x80\x9E" "et un\xE2\x80\x9C (vingt et un)"}},
         {"fr", 201, {"Hunderter"}, {"Mehrzahl-s (quatre-vingts, deux cents)"}},
         {"en", 1'001'000, {"Komma nach thousand, million"}, {"\xE2\x80\x9E" "and\xE2\x80\x9C nach hundred"}},
-        {"pl", 22'000, {"Tausend als \xE2\x80\x9Etysi\xC4\x99" "cy\xE2\x80\x9C"}, {"Tausend als \xE2\x80\x9Etysi\xC4\x85" "ce\xE2\x80\x9C"}},
+        {"pl",
+         22'000,
+         {"Tausend als \xE2\x80\x9Etysi\xC4\x99" "cy\xE2\x80\x9C"},
+         {"Tausend als \xE2\x80\x9Etysi\xC4\x85" "ce\xE2\x80\x9C"}},
         {"pl", 4'000, {"Tausend als \xE2\x80\x9Etysi\xC4\x85" "ce\xE2\x80\x9C"}, {}},
         {"cs", 300, {"Hundert als \xE2\x80\x9Esta\xE2\x80\x9C"}, {"Hundert als \xE2\x80\x9Eset\xE2\x80\x9C"}},
         {"ja-Latn", 8'300, {"Lautwandel (san-byaku, roku-pyaku, san-zen, has-sen)"}, {"man (Zehntausender)"}},
@@ -47,30 +63,36 @@ TEST(WordCases, NumbersMeetTheCasesOfTheirDigits) {
         {"da", 55, {"Zwanzigerz\xC3\xA4hlung (halvtreds bis halvfems)"}, {}},
     };
     for (const Row& row : rows) {
-        for (const std::string_view name : row.meets) EXPECT_TRUE(Meets(row.code, row.n, name)) << row.code << " " << row.n << " " << name;
-        for (const std::string_view name : row.misses) EXPECT_FALSE(Meets(row.code, row.n, name)) << row.code << " " << row.n << " " << name;
+        for (const std::string_view name : row.meets)
+            EXPECT_TRUE(Meets(row.code, row.n, name)) << row.code << " " << row.n << " " << name;
+        for (const std::string_view name : row.misses)
+            EXPECT_FALSE(Meets(row.code, row.n, name)) << row.code << " " << row.n << " " << name;
     }
 }
 
 // Where a language has form cases for a scale word, each multiplier's words
 // take exactly one of them: no form of the converter is left out.
 TEST(WordCases, FormCasesTakeEveryMultiplierOnce) {
-    const std::pair<std::string_view, std::int32_t> scales[] = {{"Hundert als ", 100}, {"Tausend als ", 1000}, {"Million als ", 1'000'000}};
+    const std::pair<std::string_view, std::int32_t> scales[] = {
+        {"Hundert als ", 100}, {"Tausend als ", 1000}, {"Million als ", 1'000'000}};
     int checked = 0;
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         for (const auto& entry : scales) {
             const std::string_view prefix = entry.first;  // a named copy: lambdas below capture it
             const std::int32_t scale = entry.second;
             const std::vector<std::string>& names = practice::CaseNames(p);
-            const auto forms = std::count_if(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(prefix); });
+            const auto forms = std::count_if(
+                names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(prefix); });
             if (forms == 0) continue;
             EXPECT_GE(forms, 2) << numberwords::LanguageCode(p) << ": one form is no case";
             std::vector<int> used(names.size(), 0);
             for (std::int32_t m = 1; m <= (scale == 100 ? 9 : 999); ++m) {
                 const auto met = practice::CaseNamesOf(p, m * scale);
-                const auto taken = std::count_if(met.begin(), met.end(), [&](std::string_view n) { return n.starts_with(prefix); });
+                const auto taken = std::count_if(
+                    met.begin(), met.end(), [&](std::string_view n) { return n.starts_with(prefix); });
                 EXPECT_EQ(taken, 1) << numberwords::LanguageCode(p) << " " << m * scale;
-                for (std::size_t c = 0; c < names.size(); ++c) used[c] += std::find(met.begin(), met.end(), names[c]) != met.end();
+                for (std::size_t c = 0; c < names.size(); ++c)
+                    used[c] += std::find(met.begin(), met.end(), names[c]) != met.end();
                 ++checked;
             }
             for (std::size_t c = 0; c < names.size(); ++c) {
@@ -88,7 +110,8 @@ TEST(WordCases, EveryNumberMeetsACase) {
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         EXPECT_LE(practice::CaseNames(p).size(), 32u);
         for (std::int64_t n = 1; n <= 999'999'999; n = n * 3 + 1) {
-            EXPECT_NE(practice::CasesOf(p, static_cast<std::int32_t>(n)), 0u) << numberwords::LanguageCode(p) << " " << n;
+            EXPECT_NE(practice::CasesOf(p, static_cast<std::int32_t>(n)), 0u)
+                << numberwords::LanguageCode(p) << " " << n;
         }
         for (const std::int32_t n : {1000, 1'000'000, 100'000'000, 999'999'999}) EXPECT_NE(practice::CasesOf(p, n), 0u);
     }
