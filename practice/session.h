@@ -17,9 +17,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "random.h"
 #include "sm2.h"
