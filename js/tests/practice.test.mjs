@@ -14,7 +14,7 @@ test('a missed number comes back after three others, and kept cards keep the sch
   assert.deepEqual([session.from, session.to], [1, 200]);
   const cards = new Map();
   const missed = session.next(DAY);
-  const wrong = session.answer(missed, 'λαθος', { today: DAY });
+  const wrong = session.answer(missed, '\u03bb\u03b1\u03b8\u03bf\u03c2', { today: DAY });
   assert.equal(wrong.verdict, 'wrong');
   assert.ok(wrong.rightMarks.some((s) => s.differs));
   assert.equal(wrong.card.due, DAY + 1);
@@ -42,11 +42,11 @@ test('a missed number comes back after three others, and kept cards keep the sch
 
 test('the verdicts are the lenient parse\'s, also for kana', () => {
   const cases = [
-    ['de', 312, 'dreihundertzwölf', 'right'],
-    ['de', 312, 'DREI hundert zwölf', 'rightOtherForm'],
+    ['de', 312, 'dreihundertzw\u00f6lf', 'right'],
+    ['de', 312, 'DREI hundert zw\u00f6lf', 'rightOtherForm'],
     ['tlh', 11, "wa'maHwa'", 'rightOtherForm'],
-    ['ja', 21, 'にじゅういち', 'rightOtherForm'],
-    ['ja', 21, '二十二', 'wrong'],
+    ['ja', 21, '\u306b\u3058\u3085\u3046\u3044\u3061', 'rightOtherForm'],
+    ['ja', 21, '\u4e8c\u5341\u4e8c', 'wrong'],
   ];
   for (const [lang, n, answer, verdict] of cases) {
     const checked = z.practice.check(n, answer, lang, 'hear-words');
@@ -56,7 +56,7 @@ test('the verdicts are the lenient parse\'s, also for kana', () => {
       assert.equal(parsed.stdout.trim().split('\t').pop(), String(n), `the tool reads ${answer} as ${n}`);
     }
   }
-  assert.deepEqual(z.practice.check(21, '二十二', 'ja', 'number-words').answerMeans, [22]);
+  assert.deepEqual(z.practice.check(21, '\u4e8c\u5341\u4e8c', 'ja', 'number-words').answerMeans, [22]);
   const numeral = z.practice.check(21, '12', 'de', 'words-number');
   assert.deepEqual([numeral.verdict, numeral.quality, numeral.answerMeans], ['wrong', 2, [12]]);
 });
