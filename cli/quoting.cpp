@@ -4,42 +4,10 @@
 #include <cstdint>
 #include <iterator>
 
+#include "numberwords/utf8.h"
+
 namespace cli {
 namespace {
-
-struct CodePoint {
-    char32_t value = 0;
-    std::size_t length = 0;  // 0: no well-formed sequence starts here
-};
-
-// The well-formed UTF-8 sequence at the start of `text` (which is not empty).
-CodePoint Decode(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned lead = byte(0);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = 0;
-    unsigned low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    char32_t value = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, value = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;   // overlong
-        if (lead == 0xED) high = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, value = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;   // overlong
-        if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
-    } else {
-        return {};
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return {};
-        value = (value << 6) | (byte(i) & 0x3F);
-    }
-    return {value, length};
-}
 
 struct Range {
     char32_t first, last;
@@ -97,7 +65,7 @@ void AppendCodePointEscape(std::string& out, char32_t c) {
 
 // Appends the character at the start of `text` and returns its length.
 std::size_t AppendOne(std::string& out, std::string_view text) {
-    const CodePoint cp = Decode(text);
+    const numberwords::utf8::Decoded cp = numberwords::utf8::DecodeFirst(text);
     if (cp.length == 0) {
         AppendByteEscape(out, static_cast<unsigned char>(text[0]));
         return 1;
@@ -116,7 +84,7 @@ std::size_t AppendOne(std::string& out, std::string_view text) {
 
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = Decode(text.substr(i)).length;
+        const std::size_t length = numberwords::utf8::DecodeFirst(text.substr(i)).length;
         if (length == 0) return false;
         i += length;
     }

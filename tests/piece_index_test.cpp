@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "numberwords/piece_index.h"
+#include "parse/piece_index.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "numberwords/utf8.h"
+
 namespace numberwords::parsing {
 
 char32_t FoldCase(char32_t c) {
@@ -35,34 +37,6 @@ char32_t FoldCase(char32_t c) {
 }
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
-
-bool ReadUtf8Folded(std::string_view text, std::size_t maxChars, std::u32string& folded) {
-    folded.clear();
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        char32_t c = *p++;
-        if (c >= 0x80) {
-            int more;
-            char32_t min;
-            if (c >= 0xC2 && c <= 0xDF) { more = 1; min = 0x80; c &= 0x1F; }
-            else if (c >= 0xE0 && c <= 0xEF) { more = 2; min = 0x800; c &= 0x0F; }
-            else if (c >= 0xF0 && c <= 0xF4) { more = 3; min = 0x10000; c &= 0x07; }
-            else return false;
-            if (end - p < more) return false;
-            for (int i = 0; i < more; ++i) {
-                if ((p[i] & 0xC0) != 0x80) return false;
-                c = (c << 6) | (p[i] & 0x3F);
-            }
-            p += more;
-            if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        }
-        if (IsBlank(c)) continue;
-        if (folded.size() >= maxChars) return false;
-        folded.push_back(FoldCase(c));
-    }
-    return true;
-}
 
 LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) {
     std::array<bool, 256> used{};
@@ -137,16 +111,6 @@ bool LetterKeys::AppendKeysOfWords(std::string_view words, std::string& out) con
         else out.push_back(static_cast<char>(key));
     }
     return ok;
-}
-
-bool LetterKeys::KeysOfFolded(std::u32string_view folded, std::string& keys) const {
-    keys.clear();
-    for (char32_t c : folded) {
-        const unsigned char key = KeyOfFolded(c);
-        if (key == 0) return false;
-        keys.push_back(static_cast<char>(key));
-    }
-    return true;
 }
 
 bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys,
@@ -241,19 +205,12 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             }
             continue;
         } else {
-            int more;
-            char32_t min;
-            if (c >= 0xC2 && c <= 0xDF) { more = 1; min = 0x80; c &= 0x1F; }
-            else if (c >= 0xE0 && c <= 0xEF) { more = 2; min = 0x800; c &= 0x0F; }
-            else if (c >= 0xF0 && c <= 0xF4) { more = 3; min = 0x10000; c &= 0x07; }
-            else return fail();
-            if (end - p < more) return fail();
-            for (int i = 0; i < more; ++i) {
-                if ((p[i] & 0xC0) != 0x80) return fail();
-                c = (c << 6) | (p[i] & 0x3F);
-            }
-            p += more;
-            if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return fail();
+            --p;
+            const utf8::Decoded decoded =
+                utf8::DecodeFirst({reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)});
+            if (decoded.length == 0) return fail();
+            p += decoded.length;
+            c = decoded.value;
             if (c < charKey_.size()) key = charKey_[c];
             else if (IsBlank(c)) continue;
             else key = KeyOfFolded(FoldCase(c));

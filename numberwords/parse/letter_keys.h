@@ -23,11 +23,6 @@ char32_t FoldCase(char32_t c);
 
 bool IsBlank(char32_t c);
 
-// The text as folded characters without blanks; false when it is not valid
-// UTF-8 (overlong forms, surrogates and code points above U+10FFFF count as
-// invalid) or holds more than `maxChars` characters that are not blanks.
-bool ReadUtf8Folded(std::string_view text, std::size_t maxChars, std::u32string& folded);
-
 class LetterKeys {
 public:
     // `usedBytes`: every byte the language's words hold.
@@ -38,10 +33,6 @@ public:
     // Appends the keys of converter bytes to `out`; false if a byte is not
     // one of the language's letters (cannot happen for converter text).
     bool AppendKeysOfWords(std::string_view words, std::string& out) const;
-
-    // The keys of folded, blank-free characters; false at a character the
-    // language never writes.
-    bool KeysOfFolded(std::u32string_view folded, std::string& keys) const;
 
     // The keys of text in the language's single-byte code, blanks left out;
     // false at a byte that is not one of the language's letters or when there

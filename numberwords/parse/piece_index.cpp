@@ -1,4 +1,4 @@
-#include "numberwords/piece_index.h"
+#include "piece_index.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // How the words of one language are put together, learnt from its converter:
 // the pieces that a number's text is made of, and the walk that turns a text
 // back into the numbers whose pieces it is made of. The walk proposes; the
-// caller confirms each proposal by spelling it (see parse.cpp).
+// caller confirms each proposal by spelling it (parse.cpp).
 #pragma once
 
 #include <array>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "numberwords/spell.h"
-#include "numberwords/piece_index.h"
+#include "piece_index.h"
 
 namespace numberwords::parsing {
 

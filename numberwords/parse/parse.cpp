@@ -1,0 +1,151 @@
+// The way back from words to numbers, by proposal and proof. A text goes
+// through these steps:
+//
+//   text
+//     -> keys       ReadKeys (read_keys.cpp): the letters of the text's
+//                   readings, each as its key, blanks left out
+//                   (letter_keys.h); the exact parse takes the bytes as they are
+//     -> pieces     the grammar learnt from the converter (word_grammar.h)
+//                   walks the keys along its pieces, found by hash
+//                   (piece_index.h)
+//     -> proposals  the numbers whose pieces make up the keys
+//                   (WordGrammar::Propose)
+//     -> checked    each proposal spelled again and kept only if its words
+//        numbers    are the text, or have the text's keys (KeepConfirmed)
+//
+// So every answer is right by construction; that no number is missed rests
+// on the grammar, which the sweep tool checks for every number of the range.
+// A language's tables are built at its first use (BuildParser,
+// language_parser.cpp) and kept (ParserOf, below).
+#include "numberwords/parse.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "language_parser.h"
+#include "numberwords/language_table.h"
+#include "read_keys.h"
+
+namespace numberwords::parsing {
+
+// Built on first use, once, whichever thread asks first; afterwards one
+// atomic load finds it. Kept in this file, beside the thread_local buffers:
+// the WebAssembly build (no threads, bulk memory) drops thread_local only
+// from a file that also uses atomics, and otherwise cannot be linked.
+const LanguageParser& ParserOf(std::size_t position) {
+    struct Slot {
+        std::atomic<const LanguageParser*> ready{nullptr};
+        std::once_flag once;
+        std::unique_ptr<LanguageParser> parser;
+    };
+    static std::vector<Slot> slots(LanguageTable.size());
+    Slot& slot = slots[position];
+    if (const LanguageParser* parser = slot.ready.load(std::memory_order_acquire)) return *parser;
+    std::call_once(slot.once, [&] {
+        slot.parser = BuildParser(position);
+        slot.ready.store(slot.parser.get(), std::memory_order_release);
+    });
+    return *slot.parser;
+}
+
+}  // namespace numberwords::parsing
+
+namespace numberwords {
+namespace {
+
+using parsing::KeyReadings;
+using parsing::LanguageParser;
+using parsing::ParserOf;
+
+void SortUnique(std::vector<std::int32_t>& numbers) {
+    if (numbers.size() > 1) {
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    }
+}
+
+// Keeps of the proposals from `from` on those whose words have `keys`.
+void KeepConfirmed(const LanguageParser& parser, std::string_view keys, std::size_t from,
+                   std::vector<std::int32_t>& numbers) {
+    char buffer[kSpellBufferSize];
+    numbers.erase(
+        std::remove_if(numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                       numbers.end(),
+                       [&](std::int32_t n) { return !parser.keys.WordsHaveKeys(parser.Spell(n, buffer), keys); }),
+        numbers.end());
+}
+
+// Keys -> proposals -> checked numbers: appends the numbers whose words have
+// exactly `keys` as their letter keys.
+void ParseKeys(const LanguageParser& parser, std::string_view keys, std::vector<std::int32_t>& numbers) {
+    const std::size_t from = numbers.size();
+    parser.lenient.Propose(keys, numbers);
+    KeepConfirmed(parser, keys, from, numbers);
+}
+
+// The whole lenient parse of one language, into `numbers` (not cleared).
+void ParseText(const LanguageParser& parser, std::string_view text, std::vector<std::int32_t>& numbers) {
+    thread_local KeyReadings readings;
+    ReadKeys(parser, text, readings);
+    for (std::string_view keys : readings.Keys()) ParseKeys(parser, keys, numbers);
+    SortUnique(numbers);
+}
+
+}  // namespace
+
+void ParseExact(std::size_t position, std::string_view words, std::vector<std::int32_t>& numbers) {
+    numbers.clear();
+    if (position >= LanguageTable.size()) return;
+    const LanguageParser& parser = ParserOf(position);
+    parser.exact.Propose(words, numbers);
+    SortUnique(numbers);
+    char buffer[kSpellBufferSize];
+    std::erase_if(numbers, [&](std::int32_t n) { return parser.Spell(n, buffer) != words; });
+}
+
+void ParseLenient(std::size_t position, std::string_view text, std::vector<std::int32_t>& numbers) {
+    numbers.clear();
+    if (position >= LanguageTable.size()) return;
+    ParseText(ParserOf(position), text, numbers);
+}
+
+std::vector<std::int32_t> ParseExact(std::size_t position, std::string_view words) {
+    std::vector<std::int32_t> numbers;
+    ParseExact(position, words, numbers);
+    return numbers;
+}
+
+std::vector<std::int32_t> ParseLenient(std::size_t position, std::string_view text) {
+    std::vector<std::int32_t> numbers;
+    ParseLenient(position, text, numbers);
+    return numbers;
+}
+
+bool MatchesLeniently(std::size_t position, std::string_view text, std::int32_t number) {
+    if (position >= LanguageTable.size() || !InDomain(number)) return false;
+    const LanguageParser& parser = ParserOf(position);
+    KeyReadings readings;
+    ReadKeys(parser, text, readings);
+    char buffer[kSpellBufferSize];
+    const std::string_view words = parser.Spell(number, buffer);
+    for (std::string_view keys : readings.Keys()) {
+        if (parser.keys.WordsHaveKeys(words, keys)) return true;
+    }
+    return false;
+}
+
+std::vector<LanguageMatch> Identify(std::string_view text) {
+    std::vector<LanguageMatch> matches;
+    thread_local std::vector<std::int32_t> numbers;
+    for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
+        numbers.clear();
+        ParseText(ParserOf(p), text, numbers);
+        for (std::int32_t n : numbers) matches.push_back({p, n});
+    }
+    return matches;
+}
+
+}  // namespace numberwords

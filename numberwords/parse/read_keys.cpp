@@ -1,0 +1,28 @@
+#include "read_keys.h"
+
+namespace numberwords::parsing {
+namespace {
+
+int ReadInto(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
+    const std::size_t most = parser.lenient.LongestText();
+    std::size_t ascii = 0;
+    const bool utf8 = parser.keys.KeysOfUtf8(text, most, readings.storage[0], readings.keys[0], ascii);
+    if (utf8 && ascii == text.size() && parser.keys.AsciiReadsAlike()) return 1;
+    // The single-byte reading mostly fails at the first byte that is not
+    // ASCII, which the UTF-8 reading found.
+    if (!parser.keys.KeysOfSingleBytes(text, most, readings.storage[1], ascii)) return utf8 ? 1 : 0;
+    readings.keys[1] = readings.storage[1];
+    if (!utf8) {
+        readings.keys[0] = readings.keys[1];
+        return 1;
+    }
+    return readings.keys[1] == readings.keys[0] ? 1 : 2;
+}
+
+}  // namespace
+
+void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
+    readings.count = ReadInto(parser, text, readings);
+}
+
+}  // namespace numberwords::parsing

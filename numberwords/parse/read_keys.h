@@ -1,0 +1,25 @@
+// The first step of the lenient parse: a text becomes the letter keys of its
+// readings. A text is read as UTF-8 and as the language's single-byte code;
+// the second reading is kept only where it can differ from the first.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "language_parser.h"
+
+namespace numberwords::parsing {
+
+struct KeyReadings {
+    std::string storage[2];  // reused from text to text
+    std::string_view keys[2];
+    int count = 0;  // how many different readings the text has (0 to 2)
+
+    std::span<const std::string_view> Keys() const { return {keys, static_cast<std::size_t>(count)}; }
+};
+
+void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings);
+
+}  // namespace numberwords::parsing
