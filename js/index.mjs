@@ -3,8 +3,8 @@
 // comes from the library; this file only carries numbers and texts across,
 // and keeps what the library gave it to hand out again.
 import createZifferlingeWasm from './zifferlinge_wasm.mjs';
+import { boundTexts, checkInt32, checkString, typeName } from './arguments.mjs';
 
-const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
 // Numbers per trip into the module: its result stays in the processor's caches.
 const RANGE_CHUNK = 4096;
@@ -41,23 +41,6 @@ const MIDDLE_ALONE = 3;
 const LAST_ALONE = 7;
 const LAST_AFTER = 8;
 const TABLE_COUNT = 9;
-
-function checkInt32(value, name) {
-  if (typeof value !== 'number') throw new TypeError(`${name} must be a number, not ${typeName(value)}`);
-  if (!Number.isInteger(value) || value < INT32_MIN || value > INT32_MAX) {
-    throw new RangeError(`${name} ${value} is not a signed 32-bit integer (${INT32_MIN}..${INT32_MAX})`);
-  }
-  return value;
-}
-
-function checkString(value, name) {
-  if (typeof value !== 'string') throw new TypeError(`${name} must be a string, not ${typeName(value)}`);
-  return value;
-}
-
-function typeName(value) {
-  return value === null ? 'null' : typeof value;
-}
 
 // The `exact` of parse's options: an object (or nothing) whose exact is a
 // boolean (or missing).
@@ -148,18 +131,6 @@ function bindings(wasm) {
     wasm._zl_input(encoder.encodeInto(text, wasm.HEAPU8.subarray(at, at + room)).written);
     return undefined;
   };
-  // A string in UTF-8 through another buffer's writer.
-  const writeStringTo = (text, write) => write(encoder.encode(text));
-
-  // The two bound texts as one input: the lower bound's bytes, then the upper's.
-  function boundTexts(fromText, toText) {
-    const from = encoder.encode(checkString(fromText, 'fromText'));
-    const to = encoder.encode(checkString(toText, 'toText'));
-    const both = new Uint8Array(from.length + to.length);
-    both.set(from);
-    both.set(to, from.length);
-    return { both, fromLength: from.length };
-  }
 
   function lookUp(lang) {
     let name = lang;
@@ -304,186 +275,12 @@ function bindings(wasm) {
     return numbers;
   };
 
-  // Practice (the library's practice/): sessions of its SM-2 scheduler, the
-  // checking of answers with their marks, the word-building cases and the
-  // summary of progress. The caller keeps the cards and answers.
-  const practiceResult = () => {
-    const start = wasm._zl_practice_result();
-    return wasm.HEAPU8.subarray(start, start + wasm._zl_practice_result_size());
-  };
-  const writePracticeInput = (bytes) => {
-    const at = wasm._zl_practice_input(bytes.length);
-    wasm.HEAPU8.set(bytes, at);
-  };
-  // Reads a practice result in order; done before the next call into the module.
-  const reader = () => {
-    const bytes = practiceResult();
-    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-    let at = 0;
-    const u32 = () => { at += 4; return view.getUint32(at - 4, true); };
-    const i32 = () => { at += 4; return view.getInt32(at - 4, true); };
-    const text = () => {
-      const size = u32();
-      at += size;
-      return decoder.decode(bytes.subarray(at - size, at));
-    };
-    const list = (item) => Array.from({ length: u32() }, item);
-    return { u32, i32, text, list };
-  };
-  const int32s = (values) => new Uint8Array(Int32Array.from(values).buffer);
-
-  wasm._zl_practice_directions();
-  const directions = (() => {
-    const r = reader();
-    return r.list((_, way) => {
-      const code = r.text();
-      const label = r.text();
-      const hearing = r.u32() === 1;
-      return { way, code, label, hearing, answerInWords: r.u32() === 1 };
-    });
-  })();
-  function directionOf(direction) {
-    if (typeof direction !== 'string') {
-      throw new TypeError(`direction must be one of ${directions.map((d) => d.code).join(', ')}, not ${typeName(direction)}`);
-    }
-    const found = directions.find((d) => d.code === direction);
-    if (!found) throw new RangeError(`unknown direction "${direction}": one of ${directions.map((d) => d.code).join(', ')}`);
-    return found.way;
-  }
-  const VERDICTS = ['wrong', 'rightOtherForm', 'right'];
-  const CARD_FIELDS = ['number', 'repetitions', 'easiness', 'interval', 'due', 'lastDay', 'lastQuality'];
-  const readCard = (r) => Object.fromEntries(CARD_FIELDS.map((field) => [field, r.i32()]));
-  const todayOf = (date = new Date()) => Math.floor(Date.UTC(date.getFullYear(), date.getMonth(), date.getDate()) / 86400000);
-  const checkDay = (day) => checkInt32(day, 'day');
-
-  function checkAnswer(p, way, n, text, heardAgain) {
-    writeStringTo(checkString(text, 'answer'), writePracticeInput);
-    wasm._zl_practice_check(p, way, n, heardAgain ? 1 : 0);
-    const r = reader();
-    const verdict = VERDICTS[r.u32()];
-    const quality = r.u32();
-    const inKana = r.u32() === 1;
-    const expected = r.text();
-    const compared = r.text();
-    const segments = () => r.list(() => {
-      const differs = r.u32() === 1;
-      return { text: r.text(), differs };
-    });
-    const rightMarks = segments();
-    const answerMarks = segments();
-    return { verdict, right: verdict !== 'wrong', quality, inKana, expected, compared, rightMarks, answerMarks,
-      answerMeans: r.list(() => r.i32()) };
-  }
-
-  function openSession(lang, direction, options = {}) {
-    if (options === null || typeof options !== 'object') throw new TypeError(`options must be an object, not ${typeName(options)}`);
-    const { from = '1', to = '200', cards = [], day = todayOf(), seed = Math.floor(Math.random() * 2 ** 53) } = options;
-    const p = position(lang);
-    const way = directionOf(direction);
-    checkDay(day);
-    const { both, fromLength } = boundTexts(from, to);
-    writePracticeInput(both);
-    const handle = wasm._zl_practice_open(p, fromLength, seed);
-    let r = reader();
-    const first = r.i32();
-    const last = r.i32();
-    if (!Array.isArray(cards)) throw new TypeError(`options.cards must be an array, not ${typeName(cards)}`);
-    writePracticeInput(int32s(cards.flatMap((card) => CARD_FIELDS.map((field) => checkInt32(card?.[field], `card.${field}`)))));
-    wasm._zl_practice_load(handle, day);
-    let open = true;
-    const live = () => {
-      if (!open) throw new Error('this practice session is closed');
-    };
-    const inRange = (n) => {
-      checkInt32(n, 'number');
-      if (n < first || n > last) throw new RangeError(`number ${n} is not in the practice range ${first}..${last}`);
-      return n;
-    };
-    const check = (n, text, { heardAgain = false } = {}) => {
-      live();
-      return checkAnswer(p, way, inRange(n), text, heardAgain);
-    };
-    const record = (n, quality, today = todayOf()) => {
-      live();
-      checkInt32(quality, 'quality');
-      wasm._zl_practice_answer(handle, inRange(n), quality, checkDay(today));
-      return readCard(reader());
-    };
-    return Object.freeze({
-      language: { ...table[p] },
-      direction: { ...directions[way] },
-      from: first,
-      to: last,
-      next(today = todayOf()) {
-        live();
-        return wasm._zl_practice_next(handle, checkDay(today));
-      },
-      check,
-      record,
-      answer(n, text, { heardAgain = false, today = todayOf() } = {}) {
-        const checked = check(n, text, { heardAgain });
-        return { ...checked, card: record(n, checked.quality, today) };
-      },
-      due(today = todayOf()) {
-        live();
-        wasm._zl_practice_due(handle, checkDay(today));
-        r = reader();
-        const casesInRange = r.u32();
-        const casesMet = r.u32();
-        return { numbers: r.list(() => r.i32()), casesInRange, casesMet };
-      },
-      close() {
-        if (open) wasm._zl_practice_close(handle);
-        open = false;
-      },
-    });
-  }
-
-  const practice = Object.freeze({
-    directions: () => directions.map((d) => ({ ...d })),
-    today: todayOf,
-    session: openSession,
-    check(n, text, lang, direction, { heardAgain = false } = {}) {
-      checkInt32(n, 'number');
-      return checkAnswer(position(lang), directionOf(direction), n, text, heardAgain);
-    },
-    shown(n, lang) {
-      checkInt32(n, 'number');
-      wasm._zl_practice_shown(position(lang), n);
-      const r = reader();
-      const words = r.text();
-      const numeral = r.text();
-      const kana = r.text();
-      const voice = r.text();
-      const speech = r.text();
-      return { words, numeral, kana, voice, speech, cases: r.list(() => r.text()) };
-    },
-    summary(answers, lang) {
-      if (!Array.isArray(answers)) throw new TypeError(`answers must be an array, not ${typeName(answers)}`);
-      const p = position(lang);
-      writePracticeInput(int32s(answers.flatMap((a) => [a.day, a.number, a.right ? 1 : 0])));
-      wasm._zl_practice_summary(p);
-      const r = reader();
-      const days = r.list(() => {
-        const day = r.i32();
-        const count = r.i32();
-        return { day, answers: count, right: r.i32() };
-      });
-      const mostMissed = r.list(() => {
-        const name = r.text();
-        const count = r.i32();
-        return { name, answers: count, wrong: r.i32() };
-      });
-      return { days, mostMissed };
-    },
-  });
-
   return Object.freeze({
     languages: () => table.map((entry) => ({ ...entry })),
 
-    practice,
-
     prepare: (lang) => learn(position(lang)),
+
+    language: (lang) => ({ ...table[position(lang)] }),
 
     spell(n, lang) {
       if (typeof n !== 'number' || (n | 0) !== n) checkInt32(n, 'number');
@@ -515,7 +312,7 @@ function bindings(wasm) {
     },
 
     listRange(fromText, toText, lang) {
-      const { both, fromLength } = boundTexts(fromText, toText);
+      const { both, fromLength } = boundTexts(encoder, fromText, toText);
       const p = position(lang);
       writeInput(both);
       wasm._zl_list_range(fromLength, p);
@@ -561,7 +358,7 @@ function bindings(wasm) {
     // The same listing with its rows decoded only when asked for: for a page
     // that draws the rows in view out of 25,000.
     listView(fromText, toText, lang) {
-      const { both, fromLength } = boundTexts(fromText, toText);
+      const { both, fromLength } = boundTexts(encoder, fromText, toText);
       const p = position(lang);
       const input = wasm._zl_view_input(both.length);
       wasm.HEAPU8.set(both, input);

@@ -138,7 +138,7 @@ async function main() {
 
     // Practice of the checked language over the bounds, started again when
     // either changes hands.
-    const practice = await setUpPractice(z, languages, { position, bounds: () => [edit1.value, edit2.value] });
+    const practice = setUpPractice(languages, { position, bounds: () => [edit1.value, edit2.value] });
     group.addEventListener('change', () => practice.restart());
     document.addEventListener('listed', () => practice.restart());
 

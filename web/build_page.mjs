@@ -22,7 +22,12 @@ const bundle = await build({
     platform: 'browser',
     minify: true,
     write: false,
-    alias: { zifferlinge: path.resolve(jsModule) },
+    // Practice's module is imported when its section comes into view; bundled
+    // without splitting, its code runs and its WebAssembly compiles only then.
+    alias: {
+        zifferlinge: path.resolve(jsModule),
+        'zifferlinge/practice': path.join(path.dirname(path.resolve(jsModule)), 'practice.mjs'),
+    },
     // The module's code for Node is never reached in a browser.
     external: ['fs', 'path', 'crypto', 'url', 'module', 'node:*'],
     logLevel: 'warning',

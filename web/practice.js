@@ -1,6 +1,8 @@
 // Practice on the page: the checked language over the bounds as typed, in
 // the directions the window offers, through the module's practice (the
-// library's scheduler and checking), progress in IndexedDB. Hearing goes
+// library's scheduler and checking), progress in IndexedDB. Practice's
+// module is loaded once the section comes into view, so that the page's
+// start does not wait for it. Hearing goes
 // through the browser's speech synthesis and is offered only where it has a
 // voice for the language.
 import { openPracticeStore } from './practice_store.js';
@@ -17,10 +19,10 @@ function marked(segments, className) {
 }
 
 // What may be typed, as the window says it.
-function inputNote(z, language, direction) {
+function inputNote(practice, language, direction) {
     if (!direction.answerInWords) return 'Die Zahl in Ziffern, auch in Dreiergruppen (12 345).';
     const base = 'Gro\u00df- und Kleinschreibung und Leerzeichen z\u00e4hlen nicht.';
-    const example = z.practice.shown(21, language.position);
+    const example = practice.shown(21, language.position);
     if (language.code === 'ja') {
         return `Zahlzeichen (${example.words}) \u00fcber die Eingabemethode des Systems, oder die Silben der Umschrift ` +
             `in Hiragana oder Katakana (${example.kana}). ${base}`;
@@ -30,9 +32,42 @@ function inputNote(z, language, direction) {
     return base;
 }
 
-export async function setUpPractice(z, languages, window) {
+// Sets practice up once its section is in view (or near it), or at once
+// where the browser cannot tell; the section's data-ready says when it is
+// "true" (or "error"). restart() does nothing before.
+export function setUpPractice(languages, window) {
+    const section = $('practice');
+    let ready = null;
+    const begin = () => {
+        ready ??= import('zifferlinge/practice')
+            .then(({ loadPractice }) => loadPractice())
+            .then((practice) => startPractice(practice, languages, window))
+            .then((started) => {
+                section.dataset.ready = 'true';
+                return started;
+            }, (error) => {
+                section.dataset.ready = 'error';
+                $('practice-heading').textContent = `Fehler: ${error.message}`;
+                throw error;
+            });
+    };
+    if (typeof IntersectionObserver === 'function') {
+        const observer = new IntersectionObserver((entries) => {
+            if (!entries.some((entry) => entry.isIntersecting)) return;
+            observer.disconnect();
+            begin();
+        }, { rootMargin: '200px' });
+        observer.observe(section);
+        section.addEventListener('focusin', begin, { once: true });
+    } else {
+        begin();
+    }
+    return { restart: () => ready?.then((started) => started.restart()) };
+}
+
+async function startPractice(practice, languages, window) {
     const store = await openPracticeStore();
-    const directions = z.practice.directions();
+    const directions = practice.directions();
     const synthesis = globalThis.speechSynthesis;
     const question = $('practice-question');
     const answerEdit = $('practice-answer');
@@ -68,13 +103,13 @@ export async function setUpPractice(z, languages, window) {
     let heardAgain = false;
     let checked = null;
     let generation = 0;
-    const today = () => z.practice.today();
+    const today = () => practice.today();
 
     // The browser's voice for the language: the one whose language is the
     // voice the window speaks it with (de, el, ja, ...); none for the rest.
     const voiceFor = (position) => {
         if (!synthesis) return null;
-        const wanted = z.practice.shown(1, position).voice.toLowerCase();
+        const wanted = practice.shown(1, position).voice.toLowerCase();
         return synthesis.getVoices().find((v) => {
             const lang = v.lang.toLowerCase().replace('_', '-');
             return lang === wanted || lang.startsWith(`${wanted}-`);
@@ -92,7 +127,7 @@ export async function setUpPractice(z, languages, window) {
     const speak = () => {
         const voice = voiceFor(language.position);
         if (!voice) return;
-        const utterance = new SpeechSynthesisUtterance(z.practice.shown(asked, language.position).speech);
+        const utterance = new SpeechSynthesisUtterance(practice.shown(asked, language.position).speech);
         utterance.voice = voice;
         utterance.lang = voice.lang;
         synthesis.cancel();
@@ -106,7 +141,7 @@ export async function setUpPractice(z, languages, window) {
                 `Nichts f\u00e4llig: neue Zahlen, nach Wortbildung gemischt (${casesMet} von ${casesInRange} F\u00e4llen getroffen).`;
             return;
         }
-        const shown = numbers.slice(0, 8).map((n) => z.practice.shown(n, language.position).numeral);
+        const shown = numbers.slice(0, 8).map((n) => practice.shown(n, language.position).numeral);
         $('practice-due').textContent = `F\u00e4llig: ${shown.join(', ')}${numbers.length > 8 ? ` und ${numbers.length - 8} weitere` : ''}.`;
     }
 
@@ -114,7 +149,7 @@ export async function setUpPractice(z, languages, window) {
         asked = session.next(today());
         heardAgain = false;
         checked = null;
-        const shown = z.practice.shown(asked, language.position);
+        const shown = practice.shown(asked, language.position);
         question.dataset.number = String(asked);
         question.lang = direction.code === 'words-number' ? language.code : 'de';
         question.textContent = direction.code === 'number-words' ? shown.numeral
@@ -142,18 +177,18 @@ export async function setUpPractice(z, languages, window) {
         const [from, to] = window.bounds();
         const cards = await store.cards(language.code, direction.code);
         if (mine !== generation) return;
-        session = z.practice.session(language.position, direction.code, { from, to, cards, day: today() });
+        session = practice.session(language.position, direction.code, { from, to, cards, day: today() });
         $('practice-heading').innerHTML = `<b>${escapeHtml(language.caption)}</b>, die Zahlen ` +
-            `${z.practice.shown(session.from, 0).numeral} bis ${z.practice.shown(session.to, 0).numeral}`;
+            `${practice.shown(session.from, 0).numeral} bis ${practice.shown(session.to, 0).numeral}`;
         againButton.hidden = !direction.hearing;
-        $('practice-input-note').textContent = inputNote(z, language, direction);
+        $('practice-input-note').textContent = inputNote(practice, language, direction);
         ask();
         if ($('practice-progress').open) await showProgress();
     }
 
     function showResult() {
         const c = checked;
-        const shown = z.practice.shown(asked, language.position);
+        const shown = practice.shown(asked, language.position);
         const words = escapeHtml(shown.words);
         let html;
         if (c.verdict === 'right') {
@@ -170,7 +205,7 @@ export async function setUpPractice(z, languages, window) {
             if (c.inKana) html += `<p>In Zahlzeichen: ${words}</p>`;
             html += `<p>Ihre Antwort: <span class="marks">${c.answerMarks.length ? marked(c.answerMarks, 'extra') : '<i>keine</i>'}</span></p>`;
             if (direction.answerInWords && c.answerMeans.length > 0) {
-                html += `<p>Ihre W\u00f6rter stehen f\u00fcr ${c.answerMeans.map((n) => z.practice.shown(n, 0).numeral).join(', ')}.</p>`;
+                html += `<p>Ihre W\u00f6rter stehen f\u00fcr ${c.answerMeans.map((n) => practice.shown(n, 0).numeral).join(', ')}.</p>`;
             }
         }
         if (!direction.answerInWords) html += `<p>${shown.numeral} = <span lang="${language.code}">${words}</span></p>`;
@@ -203,7 +238,7 @@ export async function setUpPractice(z, languages, window) {
 
     async function showProgress() {
         const answers = await store.answers(language.code, direction.code);
-        const summary = z.practice.summary(answers.map((a) => ({ day: a.day, number: a.number, right: a.verdict !== 'wrong' })),
+        const summary = practice.summary(answers.map((a) => ({ day: a.day, number: a.number, right: a.verdict !== 'wrong' })),
             language.position);
         drawChart($('practice-chart'), summary.days, today());
         const right = answers.filter((a) => a.verdict !== 'wrong').length;

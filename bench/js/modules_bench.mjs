@@ -157,8 +157,9 @@ results.learnMs = learning;
 console.log(`\nlearning its pieces, once per language (ms): ` +
             Object.entries(learning).map(([code, ms]) => `${code} ${ms}`).join(', '));
 
-// Size, load time and memory of the module.
-const files = ['index.mjs', 'zifferlinge_wasm.mjs'].map((name) => readFileSync(join(dirname(modulePath), name)));
+// Size, load time and memory of the module: the files that load() loads
+// (practice's module is apart and not counted).
+const files = ['index.mjs', 'arguments.mjs', 'zifferlinge_wasm.mjs'].map((name) => readFileSync(join(dirname(modulePath), name)));
 const bytes = files.reduce((sum, file) => sum + file.length, 0);
 const gzipped = gzipSync(Buffer.concat(files), { level: 9 }).length;
 const loads = Array.from({ length: 15 }, () => fresh().loadMs).sort((a, b) => a - b);
@@ -177,7 +178,7 @@ const spelt = { ...fresh('for (const { code } of z.languages()) z.spell(12345678
 const learnt = { ...fresh('for (const { code } of z.languages()) { z.prepare(code); z.spell(123456789, code); }'),
   wasmBytes: wasmMemory('wasm._zl_spell(123456789, p); wasm._zl_learn(p);') };
 results.module = { bytes, gzipped, loadMs: loads, memory: { loaded, spelt, learnt } };
-console.log(`\nmodule: ${bytes.toLocaleString('en')} bytes (index.mjs and zifferlinge_wasm.mjs), ` +
+console.log(`\nmodule: ${bytes.toLocaleString('en')} bytes (index.mjs, arguments.mjs and zifferlinge_wasm.mjs), ` +
             `${gzipped.toLocaleString('en')} gzipped (-9)`);
 console.log(`load (import and load() in a fresh Node, 15 runs): median ${loads[7].toFixed(1)} ms, ` +
             `fastest ${loads[0].toFixed(1)} ms`);

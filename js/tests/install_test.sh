@@ -17,7 +17,9 @@ echo '{"name": "app", "private": true, "type": "module"}' >"$root/app/package.js
 npm install --prefix "$root/app" --offline --no-audit --no-fund --loglevel=error "$package" >/dev/null
 got=$(cd "$root/app" && node --input-type=module -e '
 import { load } from "zifferlinge";
-console.log((await load()).spell(1234, "ru"));')
-want=$("$cli" spell ru 1234 | cut -f2)
-[ "$got" = "$want" ] || { echo "installed package: '$got', the tool: '$want'" >&2; exit 1; }
+import { loadPractice } from "zifferlinge/practice";
+console.log((await load()).spell(1234, "ru"));
+console.log((await loadPractice()).check(1234, "x", "ru", "number-words").verdict);')
+want=$("$cli" spell ru 1234 | cut -f2; echo wrong)
+[ "$got" = "$want" ] || { echo "installed package: '$got', the tool and practice: '$want'" >&2; exit 1; }
 echo "installed JavaScript package works"

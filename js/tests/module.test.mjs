@@ -77,6 +77,7 @@ test('a language by every name', () => {
     for (const name of [code, code.toUpperCase(), caption, caption.toLowerCase(), String(position),
       caption.replaceAll('"', ''), caption.normalize('NFD'), caption.toUpperCase().normalize('NFD')]) {
       assert.equal(z.spell(21, name), words, name);
+      assert.deepEqual(z.language(name), cliLanguages[position], name);
     }
   }
 });
@@ -100,7 +101,7 @@ test('an unknown language is quoted short and escaped', () => {
 
 test('a bad language throws', () => {
   const calls = [(l) => z.spell(1, l), (l) => z.spellBytes(1, l), (l) => z.spellRange(1, 3, l),
-    (l) => z.listRange('1', '3', l)];
+    (l) => z.listRange('1', '3', l), (l) => z.language(l)];
   const cases = [['xx', RangeError], ['', RangeError], [23, RangeError], [-1, RangeError], ['23', RangeError],
     [1.5, RangeError], [NaN, RangeError], ['de ', RangeError], [null, TypeError], [undefined, TypeError],
     [{}, TypeError]];
