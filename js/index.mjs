@@ -181,8 +181,12 @@ function bindings(wasm) {
       tables[t] = resultWords(starts[t + 1] - starts[t], width, text);
       return tables[t];
     };
-    const piece = (t, value) => (tables[t] ?? fetch(t))[value];
+    const table = (t) => tables[t] ?? fetch(t);
+    const piece = (t, value) => table(t)[value];
+    // The most letters of a piece of a table, once asked for.
+    const longest = new Array(TABLE_COUNT);
     return {
+      base,
       last,
       // The words of n joined; with `flatOnly`, undefined where the joined
       // string would be a rope (two or three pieces, ROPE_LETTERS letters),
@@ -199,6 +203,30 @@ function bindings(wasm) {
         const joins = (h === '' ? 0 : 1) + (m === '' ? 0 : 1) + (l === '' ? 0 : 1);
         if (flatOnly && joins > 1 && h.length + m.length + l.length >= ROPE_LETTERS) return undefined;
         return h + m + l;
+      },
+      // The words of first .. first + n - 1, which the model covers and
+      // which share their high and middle parts, into `words` from `at` on,
+      // where each is one piece or joined short of a rope: the pieces' own
+      // strings, or small flat ones. Else false, with nothing written.
+      flatRun(first, n, words, at) {
+        const front = (first / base) | 0;
+        let low = first - front * base;
+        if (front === 0) {
+          const lasts = table(LAST_ALONE);
+          for (let i = 0; i < n; i++) words[at + i] = lasts[low + i];
+          return true;
+        }
+        const lasts = table(LAST_AFTER);
+        if (longest[LAST_AFTER] === undefined) longest[LAST_AFTER] = lasts.reduce((most, l) => Math.max(most, l.length), 0);
+        const high = (front / base) | 0;
+        const middle = front - high * base;
+        const h = (t) => (high === 0 ? '' : piece(t, high));
+        const m = (t) => (middle === 0 ? '' : piece(t + (high !== 0 ? 2 : 0), middle));
+        const before = h(middle !== 0 ? HIGH_BEFORE_MIDDLE : HIGH_BEFORE_LAST) + m(MIDDLE_ALONE + 1);
+        const alone = h(middle !== 0 ? HIGH_BEFORE_MIDDLE : HIGH_ALONE) + m(MIDDLE_ALONE);
+        if (before.length + longest[LAST_AFTER] >= ROPE_LETTERS || alone.length >= ROPE_LETTERS) return false;
+        for (let i = 0; i < n; i++, low++) words[at + i] = low === 0 ? alone : before + lasts[low];
+        return true;
       },
     };
   }
@@ -219,8 +247,33 @@ function bindings(wasm) {
 
   // One trip into the module: the words of first .. first + n - 1 (into
   // `words` from `at` on, or a new array).
-  function spellChunk(first, n, p, words, at) {
+  function spellChunk(first, n, p, words = new Array(n), at = 0) {
     count(p, n);
+    const model = models[p];
+    if (model === undefined || model === null || first < 1 || first + n - 1 > model.last) {
+      return spellBatch(first, n, p, words, at);
+    }
+    // Runs of numbers with the same high and middle parts: joined here where
+    // their words are short, the rest in batches of the module.
+    let batchFrom = 0;
+    let batchCount = 0;
+    for (let i = 0; i < n;) {
+      const run = Math.min(n - i, model.base - ((first + i) % model.base));
+      if (model.flatRun(first + i, run, words, at + i)) {
+        if (batchCount > 0) spellBatch(first + batchFrom, batchCount, p, words, at + batchFrom);
+        batchCount = 0;
+      } else {
+        if (batchCount === 0) batchFrom = i;
+        batchCount += run;
+      }
+      i += run;
+    }
+    if (batchCount > 0) spellBatch(first + batchFrom, batchCount, p, words, at + batchFrom);
+    return words;
+  }
+
+  // The words of first .. first + n - 1 from one trip into the module.
+  function spellBatch(first, n, p, words, at) {
     const width = wasm._zl_spell_range(first, n, p);
     return resultWords(n, width, wasm._zl_batch(), words, at);
   }
