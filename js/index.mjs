@@ -67,6 +67,67 @@ function textReader(width) {
   return (memory, start, letters) => decoder.decode(new Uint8Array(memory, start, width * letters));
 }
 
+// A language's learnt pieces as strings, joined as the module's PartsOf
+// joins them. One class for every language, so that the engine sees one
+// kind of object where the words are joined and inlines the joining.
+class Pieces {
+  constructor(base, last, fetch) {
+    this.base = base;
+    this.square = base * base;
+    this.last = last;
+    this.fetch = fetch;
+    this.tables = new Array(TABLE_COUNT).fill(null);
+    // The most letters of a last part's piece after a higher part, once asked for.
+    this.longestLast = -1;
+  }
+
+  table(t) {
+    return this.tables[t] ?? (this.tables[t] = this.fetch(t));
+  }
+
+  // The words of n joined; with `flatOnly`, undefined where the joined
+  // string would be a rope (two or three pieces, ROPE_LETTERS letters),
+  // which V8 flattens when it is read, at more cost than a batch's word.
+  words(n, flatOnly) {
+    const high = (n / this.square) | 0;
+    const rest = n - high * this.square;
+    const middle = (rest / this.base) | 0;
+    const low = rest - middle * this.base;
+    const l = low === 0 ? '' : this.table((high | middle) !== 0 ? LAST_AFTER : LAST_ALONE)[low];
+    const m = middle === 0 ? '' : this.table(MIDDLE_ALONE + (high !== 0 ? 2 : 0) + (low !== 0 ? 1 : 0))[middle];
+    const h = high === 0 ? ''
+      : this.table(middle !== 0 ? HIGH_BEFORE_MIDDLE : low !== 0 ? HIGH_BEFORE_LAST : HIGH_ALONE)[high];
+    const joins = (h === '' ? 0 : 1) + (m === '' ? 0 : 1) + (l === '' ? 0 : 1);
+    if (flatOnly && joins > 1 && h.length + m.length + l.length >= ROPE_LETTERS) return undefined;
+    return h + m + l;
+  }
+
+  // The words of first .. first + n - 1, which the model covers and which
+  // share their high and middle parts, into `words` from `at` on, where
+  // each is one piece or joined short of a rope: the pieces' own strings, or
+  // small flat ones. Else false, with nothing written.
+  flatRun(first, n, words, at) {
+    const front = (first / this.base) | 0;
+    let low = first - front * this.base;
+    if (front === 0) {
+      const lasts = this.table(LAST_ALONE);
+      for (let i = 0; i < n; i++) words[at + i] = lasts[low + i];
+      return true;
+    }
+    const lasts = this.table(LAST_AFTER);
+    if (this.longestLast < 0) this.longestLast = lasts.reduce((most, l) => Math.max(most, l.length), 0);
+    const high = (front / this.base) | 0;
+    const middle = front - high * this.base;
+    const h = (t) => (high === 0 ? '' : this.table(t)[high]);
+    const m = (t) => (middle === 0 ? '' : this.table(t + (high !== 0 ? 2 : 0))[middle]);
+    const before = h(middle !== 0 ? HIGH_BEFORE_MIDDLE : HIGH_BEFORE_LAST) + m(MIDDLE_ALONE + 1);
+    const alone = h(middle !== 0 ? HIGH_BEFORE_MIDDLE : HIGH_ALONE) + m(MIDDLE_ALONE);
+    if (before.length + this.longestLast >= ROPE_LETTERS || alone.length >= ROPE_LETTERS) return false;
+    for (let i = 0; i < n; i++, low++) words[at + i] = low === 0 ? alone : before + lasts[low];
+    return true;
+  }
+}
+
 function bindings(wasm) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -171,64 +232,10 @@ function bindings(wasm) {
   const models = new Array(table.length).fill(undefined);
   const spelt = new Array(table.length).fill(0);
 
-  // A model's pieces as strings: each table fetched from the module when
-  // first needed. The joining is the module's PartsOf, piece by piece.
+  // A model's pieces as strings, each table fetched from the module when
+  // first needed.
   function learnt(p, [base, last, width, ...starts]) {
-    const square = base * base;
-    const tables = new Array(TABLE_COUNT).fill(null);
-    const fetch = (t) => {
-      const text = wasm._zl_pieces(p, t);
-      tables[t] = resultWords(starts[t + 1] - starts[t], width, text);
-      return tables[t];
-    };
-    const table = (t) => tables[t] ?? fetch(t);
-    const piece = (t, value) => table(t)[value];
-    // The most letters of a piece of a table, once asked for.
-    const longest = new Array(TABLE_COUNT);
-    return {
-      base,
-      last,
-      // The words of n joined; with `flatOnly`, undefined where the joined
-      // string would be a rope (two or three pieces, ROPE_LETTERS letters),
-      // which V8 flattens when it is read, at more cost than a batch's word.
-      words(n, flatOnly) {
-        const high = (n / square) | 0;
-        const rest = n - high * square;
-        const middle = (rest / base) | 0;
-        const low = rest - middle * base;
-        const l = low === 0 ? '' : piece((high | middle) !== 0 ? LAST_AFTER : LAST_ALONE, low);
-        const m = middle === 0 ? '' : piece(MIDDLE_ALONE + (high !== 0 ? 2 : 0) + (low !== 0 ? 1 : 0), middle);
-        const h = high === 0 ? ''
-          : piece(middle !== 0 ? HIGH_BEFORE_MIDDLE : low !== 0 ? HIGH_BEFORE_LAST : HIGH_ALONE, high);
-        const joins = (h === '' ? 0 : 1) + (m === '' ? 0 : 1) + (l === '' ? 0 : 1);
-        if (flatOnly && joins > 1 && h.length + m.length + l.length >= ROPE_LETTERS) return undefined;
-        return h + m + l;
-      },
-      // The words of first .. first + n - 1, which the model covers and
-      // which share their high and middle parts, into `words` from `at` on,
-      // where each is one piece or joined short of a rope: the pieces' own
-      // strings, or small flat ones. Else false, with nothing written.
-      flatRun(first, n, words, at) {
-        const front = (first / base) | 0;
-        let low = first - front * base;
-        if (front === 0) {
-          const lasts = table(LAST_ALONE);
-          for (let i = 0; i < n; i++) words[at + i] = lasts[low + i];
-          return true;
-        }
-        const lasts = table(LAST_AFTER);
-        if (longest[LAST_AFTER] === undefined) longest[LAST_AFTER] = lasts.reduce((most, l) => Math.max(most, l.length), 0);
-        const high = (front / base) | 0;
-        const middle = front - high * base;
-        const h = (t) => (high === 0 ? '' : piece(t, high));
-        const m = (t) => (middle === 0 ? '' : piece(t + (high !== 0 ? 2 : 0), middle));
-        const before = h(middle !== 0 ? HIGH_BEFORE_MIDDLE : HIGH_BEFORE_LAST) + m(MIDDLE_ALONE + 1);
-        const alone = h(middle !== 0 ? HIGH_BEFORE_MIDDLE : HIGH_ALONE) + m(MIDDLE_ALONE);
-        if (before.length + longest[LAST_AFTER] >= ROPE_LETTERS || alone.length >= ROPE_LETTERS) return false;
-        for (let i = 0; i < n; i++, low++) words[at + i] = low === 0 ? alone : before + lasts[low];
-        return true;
-      },
-    };
+    return new Pieces(base, last, (t) => resultWords(starts[t + 1] - starts[t], width, wasm._zl_pieces(p, t)));
   }
 
   // Has the language learn the pieces of its words, once.

@@ -209,7 +209,9 @@ std::vector<unsigned char> joined;
 // myriad) in both their forms: alone, and before a last part.
 void JoinPieces(const LearntWords& words, std::int32_t first, std::uint32_t count) {
     const wordpieces::PieceModel& model = *words.model;
-    const std::size_t width = words.width;
+    // Bytes to letters by a shift: a division by the width, which the
+    // compiler cannot know, would cost more than the copying of a word.
+    const unsigned letterShift = words.width == 2 ? 1 : 0;
     const auto piece = [&](unsigned char* out, std::uint32_t id) { return CopyPiece(out, words, id); };
     const std::uint32_t base = model.Base();
     const auto n = static_cast<std::uint32_t>(first);
@@ -235,7 +237,7 @@ void JoinPieces(const LearntWords& words, std::int32_t first, std::uint32_t coun
         unsigned char* out = joined.data() + size;
         out = last == 0 ? CopyBytes(out, alone, aloneSize) : piece(CopyBytes(out, before, beforeSize), lastPieces + last);
         size = static_cast<std::size_t>(out - joined.data());
-        ends[i] = static_cast<std::uint32_t>(size / width);
+        ends[i] = static_cast<std::uint32_t>(size >> letterShift);
         if (++last == base && i + 1 < count) {
             last = 0;
             ++front;
