@@ -160,6 +160,8 @@ struct LearntWords {
     std::unique_ptr<wordpieces::PieceModel> model;
     std::size_t width = 1;
     std::vector<unsigned char> letters;
+    // The most bytes of a last part's piece.
+    std::size_t longestLast = 0;
 };
 
 // By position; nullptr until learnt, and for a language whose words fit no model.
@@ -181,6 +183,11 @@ std::unique_ptr<LearntWords> Learn(int position) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char16_t letter = font.units[static_cast<unsigned char>(bytes[i])];
         std::memcpy(words->letters.data() + words->width * i, &letter, words->width);  // little-endian
+    }
+    for (int table : {wordpieces::kLastAlone, wordpieces::kLastAfter}) {
+        for (std::uint32_t v = 0; v < model->TableSize(table); ++v) {
+            words->longestLast = std::max(words->longestLast, words->width * model->Piece(model->Id(table, v)).size());
+        }
     }
     model->ForgetBytes();
     words->model = std::move(model);
@@ -231,14 +238,33 @@ void JoinPieces(const LearntWords& words, std::int32_t first, std::uint32_t coun
         lastPieces = followed.last - 1;
     };
     joinFront();
+    // Locals, as every byte stored through a char pointer could be any
+    // global: the compiler would read these again for every word.
+    const std::uint32_t* const offsets = model.Offsets();
+    const unsigned char* const letters = words.letters.data();
+    std::uint32_t* const wordEnds = ends.data();
     std::size_t size = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (joined.size() < size + kRoom) joined.resize(std::max(size + kRoom, 2 * joined.size()));
-        unsigned char* out = joined.data() + size;
-        out = last == 0 ? CopyBytes(out, alone, aloneSize) : piece(CopyBytes(out, before, beforeSize), lastPieces + last);
-        size = static_cast<std::size_t>(out - joined.data());
-        ends[i] = static_cast<std::uint32_t>(size >> letterShift);
-        if (++last == base && i + 1 < count) {
+    for (std::uint32_t i = 0; i < count;) {
+        // A run of numbers with the same front, up to the next one.
+        const std::uint32_t run = std::min(count - i, base - last);
+        const std::size_t most = size + run * (std::max(aloneSize, beforeSize + words.longestLast) + kCopySlack);
+        if (joined.size() < most) joined.resize(std::max(most, 2 * joined.size()));
+        unsigned char* const start = joined.data();
+        unsigned char* out = start + size;
+        for (std::uint32_t k = 0; k < run; ++k, ++last) {
+            if (last == 0) {
+                out = CopyBytes(out, alone, aloneSize);
+            } else {
+                const std::uint32_t id = lastPieces + last;
+                const std::uint32_t from = offsets[id];
+                out = CopyBytes(CopyBytes(out, before, beforeSize), letters + (from << letterShift),
+                                (offsets[id + 1] - from) << letterShift);
+            }
+            wordEnds[i + k] = static_cast<std::uint32_t>(static_cast<std::size_t>(out - start) >> letterShift);
+        }
+        size = static_cast<std::size_t>(out - start);
+        i += run;
+        if (last == base && i < count) {
             last = 0;
             ++front;
             joinFront();

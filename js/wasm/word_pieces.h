@@ -72,6 +72,8 @@ public:
     }
     // Where piece `id` starts in Bytes(); pieces lie back to back in id order.
     std::uint32_t Offset(std::uint32_t id) const { return offsets_[id]; }
+    // All of them, Offset(id) at [id].
+    const std::uint32_t* Offsets() const { return offsets_.data(); }
     std::string_view Bytes() const { return bytes_; }
 
     // The pieces of n, which the model covers.
