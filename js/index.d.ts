@@ -15,6 +15,10 @@
 // pieces of its words from the library once, in a few milliseconds, and joins
 // them; consecutive numbers are spelt ahead in batches. prepare() does the
 // learning at once.
+//
+// Practice (the scheduler, checking and word-building cases) is a module of
+// its own, zifferlinge/practice (practice.d.ts), which only callers that
+// practise load.
 
 /** A position (see languages()), a caption or a code. */
 export type Language = string | number;
