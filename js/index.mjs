@@ -252,8 +252,8 @@ function bindings(wasm) {
     if (spelt[p] >= LEARN_AFTER) learn(p);
   }
 
-  // One trip into the module: the words of first .. first + n - 1 (into
-  // `words` from `at` on, or a new array).
+  // The words of first .. first + n - 1 (into `words` from `at` on, or a
+  // new array).
   function spellChunk(first, n, p, words = new Array(n), at = 0) {
     count(p, n);
     const model = models[p];
