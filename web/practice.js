@@ -2,9 +2,8 @@
 // the directions the window offers, through the module's practice (the
 // library's scheduler and checking), progress in IndexedDB. Practice's
 // module is loaded once the section comes into view, so that the page's
-// start does not wait for it. Hearing goes
-// through the browser's speech synthesis and is offered only where it has a
-// voice for the language.
+// start does not wait for it. Hearing goes through the browser's speech
+// synthesis and is offered only where it has a voice for the language.
 import { openPracticeStore } from './practice_store.js';
 import { drawChart } from './practice_chart.js';
 
@@ -62,7 +61,8 @@ export function setUpPractice(languages, window) {
     } else {
         begin();
     }
-    return { restart: () => ready?.then((started) => started.restart()) };
+    // A practice that failed to load has said so already.
+    return { restart: () => ready?.then((started) => started.restart(), () => {}) };
 }
 
 async function startPractice(practice, languages, window) {
