@@ -257,7 +257,8 @@ void JoinPieces(const LearntWords& words, std::int32_t first, std::uint32_t coun
             } else {
                 const std::uint32_t id = lastPieces + last;
                 const std::uint32_t from = offsets[id];
-                out = CopyBytes(CopyBytes(out, before, beforeSize), letters + (from << letterShift),
+                out = CopyBytes(CopyBytes(out, before, beforeSize),
+                                letters + (from << letterShift),
                                 (offsets[id + 1] - from) << letterShift);
             }
             wordEnds[i + k] = static_cast<std::uint32_t>(static_cast<std::size_t>(out - start) >> letterShift);
