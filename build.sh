@@ -12,6 +12,8 @@
 #   ./build.sh windows       install what is missing, cross-compile the Windows
 #                            programs for x86 and x64 with their zip and MSI (build-win/)
 #   ./build.sh windows-test  the same, then their tests under Wine
+#   ./build.sh check-format  install clang-format 19 if missing, check that every
+#                            C++ file is formatted as .clang-format says
 # Programs land in build/bin/ (BUILD_DIR=dir: dir/bin/). Each native command
 # builds one preset of CMakePresets.json (release, asan, package), which holds
 # its settings; the Windows ones build win32/ with a mingw toolchain file.
@@ -30,6 +32,9 @@ PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
 # Node.js from elsewhere, so its package is only wanted without the command.
 BENCH_PACKAGES=(python3-num2words)
 BENCH_COMMANDS=(npm:npm)
+# The format check needs clang-format 19 (Debian 12's default 14 cannot read
+# .clang-format's options).
+FORMAT_PACKAGES=(clang-format-19)
 # The sanitizer build is compiled by clang, with its sanitizer runtimes.
 SANITIZE_PACKAGES=(clang libclang-rt-14-dev)
 
@@ -179,6 +184,10 @@ case "$command" in
         (cd build-pkg && cpack)
         ls -l build-pkg/*.deb
         ;;
+    check-format)
+        install_missing_packages "${FORMAT_PACKAGES[@]}"
+        exec tools/check_format.sh
+        ;;
     windows)
         build_windows
         ;;
@@ -187,7 +196,7 @@ case "$command" in
         test_windows
         ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench|web [--no-serve]|package|windows|windows-test" >&2
+        echo "usage: $0 run|test|sanitize|bench|web [--no-serve]|package|check-format|windows|windows-test" >&2
         exit 2
         ;;
 esac
