@@ -1,5 +1,7 @@
 #include "read_keys.h"
 
+#include "numberwords/language_table.h"
+
 namespace numberwords::parsing {
 namespace {
 
@@ -23,6 +25,14 @@ int ReadInto(const LanguageParser& parser, std::string_view text, KeyReadings& r
 
 void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
     readings.count = ReadInto(parser, text, readings);
+}
+
+void ReadKeys(std::size_t position, std::string_view text, KeyReadings& readings) {
+    if (position >= LanguageTable.size()) {
+        readings.count = 0;
+        return;
+    }
+    ReadKeys(ParserOf(position), text, readings);
 }
 
 }  // namespace numberwords::parsing

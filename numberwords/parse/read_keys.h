@@ -22,4 +22,9 @@ struct KeyReadings {
 
 void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings);
 
+// The same for the language at `position` (count 0 past the table). The
+// lenient parse is a function of these keys: two texts whose readings have
+// the same keys get the same answer.
+void ReadKeys(std::size_t position, std::string_view text, KeyReadings& readings);
+
 }  // namespace numberwords::parsing
