@@ -35,13 +35,22 @@ std::unique_ptr<LanguageParser> BuildParser(std::size_t position) {
         }
     }
     const RawPieces raw = LearnPieces(entry.Spell, shape, base);
-    return std::make_unique<LanguageParser>(entry.SpellInto, raw, LanguageFont(position));
+    return std::make_unique<LanguageParser>(entry.SpellInto, raw, LanguageFont(position), FoldsAccents(position),
+                                            SpellingVariants(position));
 }
 
-LanguageParser::LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, DisplayFont font)
+LanguageParser::LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, DisplayFont font, bool foldAccents,
+                               std::span<const SpellingVariant> variants)
     : spellInto(spellInto),
       exact(raw, [](std::string_view text) { return std::string(text); }),
-      keys(font, raw.usedBytes),
-      lenient(raw, [this](std::string_view text) { return keys.KeysOfWords(text); }) {}
+      keys(font, raw.usedBytes, foldAccents),
+      rewrites(keys, variants),
+      lenient(raw, [this](std::string_view text) { return LenientKeysOfWords(text); }) {}
+
+std::string LanguageParser::LenientKeysOfWords(std::string_view words) const {
+    std::string out = keys.KeysOfWords(words);
+    rewrites.Apply(out);
+    return out;
+}
 
 }  // namespace numberwords::parsing

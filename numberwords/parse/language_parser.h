@@ -7,8 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "key_rewrites.h"
 #include "letter_keys.h"
 #include "numberwords/display_code.h"
 #include "numberwords/spell.h"
@@ -17,14 +20,26 @@
 namespace numberwords::parsing {
 
 struct LanguageParser {
-    LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, DisplayFont font);
+    LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, DisplayFont font, bool foldAccents,
+                   std::span<const SpellingVariant> variants);
 
     // The words of a proposal, in the caller's buffer of kSpellBufferSize bytes.
     std::string_view Spell(std::int32_t n, char* buffer) const { return {buffer, spellInto(n, buffer)}; }
 
+    // The keys of converter bytes, rewritten as the variants say: the form
+    // the lenient grammar is built over.
+    std::string LenientKeysOfWords(std::string_view words) const;
+    // Whether converter bytes have `keys` (read from a text and rewritten)
+    // as their lenient keys.
+    bool WordsHaveKeys(std::string_view words, std::string_view keys) const {
+        if (rewrites.empty()) return this->keys.WordsHaveKeys(words, keys);
+        return LenientKeysOfWords(words) == keys;
+    }
+
     SpellIntoProc spellInto;
     WordGrammar exact;
     LetterKeys keys;
+    KeyRewrites rewrites;
     WordGrammar lenient;
 };
 

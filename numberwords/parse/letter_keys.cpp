@@ -38,45 +38,96 @@ char32_t FoldCase(char32_t c) {
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
-LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) {
+bool IsSkipped(char32_t c, bool foldAccents) {
+    switch (c) {
+    case U' ':
+    case U'\t':
+    case U'-':
+    case U',':
+    case 0x00A0:  // no-break space
+    case 0x00AD:  // soft hyphen
+    case 0x2010:  // hyphen
+    case 0x2011:  // non-breaking hyphen
+    case 0x2060:  // word joiner
+    case 0x202F:  // narrow no-break space
+    case 0xFEFF:  // byte-order mark
+        return true;
+    default:
+        // Zero-width space, non-joiner and joiner; combining accents.
+        return (c >= 0x200B && c <= 0x200D) || (foldAccents && c >= 0x0300 && c <= 0x036F);
+    }
+}
+
+namespace {
+
+// Lower-case U+00E0..U+017F without its accents ('.' for a letter that has
+// none to drop, such as the sharp s, o with stroke or l with stroke).
+constexpr std::string_view kLatinBases =
+    "aaaaaa.ceeeeiiii.nooooo..uuuuy.y"
+    "aaaaaaccccccccdd..eeeeeeeeeegggg"
+    "gggghh..iiiiiiiii...jjkk.llllll."
+    "...nnnnnn...oooooo..rrrrrrssssss"
+    "sstttt..uuuuuuuuuuuuwwyyyzzzzzz.";
+
+}  // namespace
+
+char32_t BaseLetter(char32_t c) {
+    if (c >= 0xE0 && c < 0x180) {
+        const char base = kLatinBases[c - 0xE0];
+        return base == '.' ? c : static_cast<char32_t>(base);
+    }
+    switch (c) {
+    case 0x3AC: return 0x3B1;  // alpha with tonos
+    case 0x3AD: return 0x3B5;
+    case 0x3AE: return 0x3B7;
+    case 0x3AF: case 0x390: case 0x3CA: return 0x3B9;  // iota with tonos, dialytika or both
+    case 0x3CC: return 0x3BF;
+    case 0x3CD: case 0x3B0: case 0x3CB: return 0x3C5;
+    case 0x3CE: return 0x3C9;
+    default: return c;
+    }
+}
+
+LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAccents) : foldAccents_(foldAccents) {
     std::array<bool, 256> used{};
     for (char b : usedBytes) used[static_cast<unsigned char>(b)] = true;
-    // The key of a letter is the lowest byte that writes it in either case.
+    // The key of a letter is the lowest byte that writes it in either case
+    // (and with or without accents, where they fold).
     for (unsigned b = 1; b < 256; ++b) {
-        if (!used[b] || b == ' ') continue;
-        const char32_t folded = FoldCase(DisplayChar(font, static_cast<unsigned char>(b)));
-        if (folded == 0) continue;
-        unsigned char key = static_cast<unsigned char>(b);
+        if (!used[b]) continue;
+        const char32_t ch = DisplayChar(font, static_cast<unsigned char>(b));
+        const char32_t folded = Folded(ch);
+        if (folded == 0 || folded == 0xDF || IsSkipped(folded, foldAccents_)) continue;
+        const auto key = static_cast<unsigned char>(b);
         if (folded < lowCharKey_.size()) {
             if (lowCharKey_[folded] == 0) lowCharKey_[folded] = key;
-            byteKey_[b] = lowCharKey_[folded];
-        } else {
-            auto it = std::find_if(highCharKey_.begin(), highCharKey_.end(),
-                                   [&](const auto& e) { return e.first == folded; });
-            if (it == highCharKey_.end()) highCharKey_.emplace_back(folded, key);
-            else key = it->second;
-            byteKey_[b] = key;
+        } else if (std::none_of(highCharKey_.begin(), highCharKey_.end(),
+                                [&](const auto& e) { return e.first == folded; })) {
+            highCharKey_.emplace_back(folded, key);
         }
     }
+    sharpS_ = lowCharKey_['s'];
     // A font has fewer than 256 bytes, so a slot stays empty and every probe ends.
     for (const auto& entry : highCharKey_) {
         std::size_t i = entry.first % highHash_.size();
         while (highHash_[i].first != 0) i = (i + 1) % highHash_.size();
         highHash_[i] = entry;
     }
-    for (char32_t c = 0; c < charKey_.size(); ++c) charKey_[c] = KeyOfFolded(FoldCase(c));
+    for (char32_t c = 0; c < charKey_.size(); ++c) charKey_[c] = KeyOfFolded(Folded(c));
     for (unsigned b = 0; b < 256; ++b) {
-        wordByteEntry_[b] = static_cast<std::uint16_t>(byteKey_[b] | (b != ' ' ? 0x100u : 0u));
-    }
-    for (unsigned b = 1; b < 256; ++b) {
-        const char32_t ch = DisplayChar(font, static_cast<unsigned char>(b));
-        if (ch != 0) singleByteKey_[b] = KeyOfFolded(FoldCase(ch));
+        const char32_t ch = b == 0 ? 0 : DisplayChar(font, static_cast<unsigned char>(b));
+        singleByteEntry_[b] = EntryOf(ch);
+        wordByteEntry_[b] = used[b] ? singleByteEntry_[b] : 0;
     }
     asciiReadsAlike_ = true;
     for (char32_t c = 0; c < 0x80; ++c) {
-        const bool blank = IsBlank(c);
-        asciiStep_[c] = static_cast<std::uint16_t>(charKey_[c] | (blank ? 0u : 0x100u));
-        if (!blank && charKey_[c] != singleByteKey_[c]) asciiReadsAlike_ = false;
+        const bool skipped = IsSkipped(c, foldAccents_);
+        asciiStep_[c] = static_cast<std::uint16_t>(charKey_[c] | (skipped ? 0u : 0x100u));
+        const std::uint32_t single = singleByteEntry_[c];
+        const bool alike = skipped              ? single == kRead
+                           : charKey_[c] == 0 ? (single & kRead) == 0
+                                              : single == (charKey_[c] | 1u << 16 | kRead);
+        asciiReadsAlike_ = asciiReadsAlike_ && alike;
     }
     std::vector<bool> shared;
     for (char32_t c = 0x800; c < charKey_.size(); ++c) {
@@ -96,6 +147,23 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes) {
     }
 }
 
+std::uint32_t LetterKeys::EntryOf(char32_t c) const {
+    if (c == 0) return 0;
+    if (IsSkipped(c, foldAccents_)) return kRead;
+    const char32_t folded = Folded(c);
+    if (folded == 0xDF && sharpS_ != 0) return sharpS_ | sharpS_ << 8 | 2u << 16 | kRead;
+    const unsigned char key = KeyOfFolded(folded);
+    return key == 0 ? 0 : key | 1u << 16 | kRead;
+}
+
+bool LetterKeys::WriteSpecial(char32_t c, char*& out, const char* limit) const {
+    if (IsSkipped(c, foldAccents_)) return true;
+    if (Folded(c) != 0xDF || sharpS_ == 0 || limit - out < 2) return false;
+    *out++ = static_cast<char>(sharpS_);
+    *out++ = static_cast<char>(sharpS_);
+    return true;
+}
+
 std::string LetterKeys::KeysOfWords(std::string_view words) const {
     std::string out;
     AppendKeysOfWords(words, out);
@@ -105,10 +173,10 @@ std::string LetterKeys::KeysOfWords(std::string_view words) const {
 bool LetterKeys::AppendKeysOfWords(std::string_view words, std::string& out) const {
     bool ok = true;
     for (char c : words) {
-        if (c == ' ') continue;
-        const unsigned char key = byteKey_[static_cast<unsigned char>(c)];
-        if (key == 0) ok = false;
-        else out.push_back(static_cast<char>(key));
+        const std::uint32_t entry = wordByteEntry_[static_cast<unsigned char>(c)];
+        const unsigned count = entry >> 16 & 3;
+        if ((entry & kRead) == 0) ok = false;
+        for (unsigned k = 0; k < count; ++k) out.push_back(static_cast<char>(entry >> (8 * k)));
     }
     return ok;
 }
@@ -116,17 +184,19 @@ bool LetterKeys::AppendKeysOfWords(std::string_view words, std::string& out) con
 bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys,
                                    std::size_t checkFrom) const {
     keys.clear();
-    const auto letterOrBlank = [&](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b == ' ' || b == '\t' || singleByteKey_[b] != 0;
-    };
-    if (checkFrom < text.size() && !letterOrBlank(text[checkFrom])) return false;
+    const auto readable = [&](unsigned char b) { return (singleByteEntry_[b] & kRead) != 0; };
+    if (checkFrom < text.size() && !readable(static_cast<unsigned char>(text[checkFrom]))) return false;
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b == ' ' || b == '\t') continue;
-        const unsigned char key = singleByteKey_[b];
-        if (key == 0 || keys.size() >= maxKeys) return false;
-        keys.push_back(static_cast<char>(key));
+        const std::uint32_t entry = singleByteEntry_[b];
+        const unsigned count = entry >> 16 & 3;
+        if (count == 0) {
+            if (!readable(b)) return false;
+            continue;
+        }
+        if (keys.size() + count > maxKeys) return false;
+        keys.push_back(static_cast<char>(entry));
+        if (count == 2) keys.push_back(static_cast<char>(entry >> 8));
     }
     return true;
 }
@@ -183,13 +253,21 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             // The common case of a two-byte letter, all of which lie below U+0800.
             c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
             key = charKey_[c];
+            if (key == 0) {
+                if (!WriteSpecial(c, out, limit)) return fail();
+                continue;
+            }
         } else if (c >= 0xE1 && c <= 0xEC && end - p >= 2 && (p[0] & 0xC0) == 0x80 && (p[1] & 0xC0) == 0x80) {
             // A three-byte letter (the Japanese signs) from U+1000 to U+CFFF,
             // where every sequence is valid and none is a blank.
             c = ((c & 0x0F) << 12) | (static_cast<char32_t>(p[0] & 0x3F) << 6) | (p[1] & 0x3F);
             p += 2;
             key = charKey_[c];
-            if (key == 0 || out == limit) return fail();
+            if (key == 0) {
+                if (!WriteSpecial(c, out, limit)) return fail();
+                continue;
+            }
+            if (out == limit) return fail();
             *out++ = static_cast<char>(key);
             // Then the rest of a run of them, one lookup and one test a letter.
             if (!threeByteLetter_.empty()) {
@@ -211,9 +289,11 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             if (decoded.length == 0) return fail();
             p += decoded.length;
             c = decoded.value;
-            if (c < charKey_.size()) key = charKey_[c];
-            else if (IsBlank(c)) continue;
-            else key = KeyOfFolded(FoldCase(c));
+            key = c < charKey_.size() ? charKey_[c] : KeyOfFolded(Folded(c));
+            if (key == 0) {
+                if (!WriteSpecial(c, out, limit)) return fail();
+                continue;
+            }
         }
         if (key == 0 || out == limit) return fail();
         *out++ = static_cast<char>(key);

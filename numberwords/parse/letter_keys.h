@@ -1,7 +1,9 @@
 // The letters of one language as a person may type them: each letter of
-// the language's words gets one key byte, shared by its upper and lower case
-// and by its UTF-8 and single-byte forms, and blanks get none. Two texts match
-// leniently when their keys are the same.
+// the language's words gets one key byte, shared by its upper and lower case,
+// by its UTF-8 and single-byte forms and, where the language's rule folds
+// accents, by its forms with and without them. Blanks, hyphens, commas and
+// invisible characters get none; the sharp s gets the two keys of "ss". Two
+// texts match leniently when their keys are the same.
 #pragma once
 
 #include <array>
@@ -18,27 +20,36 @@ namespace numberwords::parsing {
 
 // Simple one-to-one lower-case mapping for Latin, Latin extended, Greek and
 // Cyrillic letters; final sigma becomes sigma, dotted capital I and dotless i
-// become i. Other characters are returned unchanged.
+// become i, capital sharp s becomes sharp s. Other characters are returned
+// unchanged.
 char32_t FoldCase(char32_t c);
 
+// A lower-case Latin or Greek letter without its accents (tonos and
+// dialytika in Greek); other characters unchanged.
+char32_t BaseLetter(char32_t c);
+
 bool IsBlank(char32_t c);
+
+// Characters that only separate words or show nothing: blanks (also the
+// no-break ones), hyphens, commas, soft hyphens, zero-width spaces and
+// joiners, byte-order marks; with `foldAccents` also the combining accents.
+bool IsSkipped(char32_t c, bool foldAccents);
 
 class LetterKeys {
 public:
     // `usedBytes`: every byte the language's words hold.
-    LetterKeys(DisplayFont font, std::string_view usedBytes);
+    LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAccents);
 
-    // The keys of converter bytes, blanks left out.
+    // The keys of converter bytes.
     std::string KeysOfWords(std::string_view words) const;
     // Appends the keys of converter bytes to `out`; false if a byte is not
     // one of the language's letters (cannot happen for converter text).
     bool AppendKeysOfWords(std::string_view words, std::string& out) const;
 
-    // The keys of text in the language's single-byte code, blanks left out;
-    // false at a byte that is not one of the language's letters or when there
-    // are more than `maxKeys` keys. The byte at `checkFrom` is looked at
-    // first: a text read as UTF-8 before mostly fails at its first byte
-    // that is not ASCII.
+    // The keys of text in the language's single-byte code; false at a byte
+    // that is not one of the language's letters or when there are more than
+    // `maxKeys` keys. The byte at `checkFrom` is looked at first: a text
+    // read as UTF-8 before mostly fails at its first byte that is not ASCII.
     bool KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys,
                            std::size_t checkFrom = 0) const;
 
@@ -55,20 +66,21 @@ public:
     bool AsciiReadsAlike() const { return asciiReadsAlike_; }
 
     // Whether the converter bytes `words` have exactly `keys` as their keys.
-    // The words' keys are gathered without a branch per byte (blanks, which
-    // have none, are overwritten by the next key) and compared at once.
-    // One table entry a byte gives its key and whether it is one (not a
-    // blank), four bytes a step.
+    // The words' keys are gathered without a branch per byte (a byte without
+    // a key writes one that the next overwrites) and compared at once. One
+    // table entry a byte gives its keys and how many they are (0 to 2), four
+    // bytes a step.
     bool WordsHaveKeys(std::string_view words, std::string_view keys) const {
-        unsigned char mine[256];
+        unsigned char mine[2 * 256 + 2];
         const std::size_t size = words.size();
-        if (size > sizeof mine) return WordsHaveKeysByByte(words, keys);
+        if (size > 256) return WordsHaveKeysByByte(words, keys);
         const auto* bytes = reinterpret_cast<const unsigned char*>(words.data());
         std::size_t k = 0;
         const auto gather = [&](unsigned char c) {
-            const std::uint16_t entry = wordByteEntry_[c];
+            const std::uint32_t entry = wordByteEntry_[c];
             mine[k] = static_cast<unsigned char>(entry);
-            k += entry >> 8;
+            mine[k + 1] = static_cast<unsigned char>(entry >> 8);
+            k += entry >> 16 & 3;
         };
         std::size_t i = 0;
         for (; i + 4 <= size; i += 4) {
@@ -78,13 +90,9 @@ public:
         return k == keys.size() && (k == 0 || std::memcmp(mine, keys.data(), k) == 0);
     }
     bool WordsHaveKeysByByte(std::string_view words, std::string_view keys) const {
-        std::size_t k = 0;
-        for (char c : words) {
-            if (c == ' ') continue;
-            if (k == keys.size() || static_cast<char>(byteKey_[static_cast<unsigned char>(c)]) != keys[k]) return false;
-            ++k;
-        }
-        return k == keys.size();
+        std::string mine;
+        AppendKeysOfWords(words, mine);
+        return mine == keys;
     }
 
 private:
@@ -96,14 +104,30 @@ private:
             if (highHash_[i].first == 0) return 0;
         }
     }
+    // The character as the rule compares it: lower case, and without its
+    // accents where they fold.
+    char32_t Folded(char32_t c) const {
+        const char32_t lower = FoldCase(c);
+        return foldAccents_ ? BaseLetter(lower) : lower;
+    }
+    // The keys and their count (0 to 2) of one character, as in wordByteEntry_.
+    std::uint32_t EntryOf(char32_t c) const;
+    // Writes the keys of a character that has no key of its own in charKey_
+    // (skipped, or the sharp s) at `out`; false when it is none of the
+    // language's letters or the keys do not fit before `limit`.
+    bool WriteSpecial(char32_t c, char*& out, const char* limit) const;
 
-    std::array<unsigned char, 256> byteKey_{};       // converter byte -> key, 0 = none/blank
-    std::array<std::uint16_t, 256> wordByteEntry_{};  // converter byte -> key | (not a blank) << 8
+    bool foldAccents_;
+    unsigned char sharpS_ = 0;  // the key of 's', which the sharp s writes twice; 0 for none
+    // Converter byte -> key | second key << 8 | number of keys << 16 | kRead
+    // (a letter or skipped; 0: not the language's).
+    static constexpr std::uint32_t kRead = 1u << 24;
+    std::array<std::uint32_t, 256> wordByteEntry_{};
     // Character of the Basic Multilingual Plane -> key of its folded form,
     // so that the letters of every script here take one lookup.
     std::vector<unsigned char> charKey_ = std::vector<unsigned char>(0x10000);
-    std::array<unsigned char, 256> singleByteKey_{};  // byte of the single-byte code -> key of its letter
-    // ASCII character -> key | (not a blank) << 8: what the UTF-8 reading
+    std::array<std::uint32_t, 256> singleByteEntry_{};  // byte of the single-byte code, as wordByteEntry_
+    // ASCII character -> key | (not skipped) << 8: what the UTF-8 reading
     // writes for it and how far it moves on.
     std::array<std::uint16_t, 128> asciiStep_{};
     bool asciiReadsAlike_ = false;  // every ASCII character has the same key in both readings

@@ -74,7 +74,7 @@ void KeepConfirmed(const LanguageParser& parser, std::string_view keys, std::siz
     numbers.erase(
         std::remove_if(numbers.begin() + static_cast<std::ptrdiff_t>(from),
                        numbers.end(),
-                       [&](std::int32_t n) { return !parser.keys.WordsHaveKeys(parser.Spell(n, buffer), keys); }),
+                       [&](std::int32_t n) { return !parser.WordsHaveKeys(parser.Spell(n, buffer), keys); }),
         numbers.end());
 }
 
@@ -132,7 +132,7 @@ bool MatchesLeniently(std::size_t position, std::string_view text, std::int32_t 
     char buffer[kSpellBufferSize];
     const std::string_view words = parser.Spell(number, buffer);
     for (std::string_view keys : readings.Keys()) {
-        if (parser.keys.WordsHaveKeys(words, keys)) return true;
+        if (parser.WordsHaveKeys(words, keys)) return true;
     }
     return false;
 }

@@ -6,7 +6,9 @@ namespace numberwords::parsing {
 namespace {
 
 int ReadInto(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
-    const std::size_t most = parser.lenient.LongestText();
+    // Room for the keys before the variants shorten them; the grammar takes
+    // no text longer than its longest after them.
+    const std::size_t most = 2 * parser.lenient.LongestText() + 16;
     std::size_t ascii = 0;
     const bool utf8 = parser.keys.KeysOfUtf8(text, most, readings.storage[0], readings.keys[0], ascii);
     if (utf8 && ascii == text.size() && parser.keys.AsciiReadsAlike()) return 1;
@@ -25,6 +27,12 @@ int ReadInto(const LanguageParser& parser, std::string_view text, KeyReadings& r
 
 void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
     readings.count = ReadInto(parser, text, readings);
+    if (parser.rewrites.empty()) return;
+    for (int r = 0; r < readings.count; ++r) {
+        readings.rewritten[r] = readings.keys[r];
+        if (parser.rewrites.Apply(readings.rewritten[r])) readings.keys[r] = readings.rewritten[r];
+    }
+    if (readings.count == 2 && readings.keys[0] == readings.keys[1]) readings.count = 1;
 }
 
 void ReadKeys(std::size_t position, std::string_view text, KeyReadings& readings) {
