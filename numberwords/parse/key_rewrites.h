@@ -17,14 +17,19 @@ namespace numberwords::parsing {
 
 class KeyRewrites {
 public:
-    KeyRewrites(const LetterKeys& keys, std::span<const SpellingVariant> variants);
+    KeyRewrites(const LetterKeys& keys, std::span<const SpellingVariant> variants, std::string_view hundredMillion);
 
-    bool empty() const { return rules_.empty(); }
-    // Rewrites `keys` in place; true when anything changed.
-    bool Apply(std::string& keys) const;
+    bool empty() const { return rules_.empty() && hundredMillion_ == 0; }
+    // Rewrites the keys of converter words in place.
+    void Apply(std::string& keys) const;
+    // Rewrites the keys of a text in place; true when anything changed.
+    bool ApplyToText(std::string& keys) const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> rules_;  // keys of the own form -> of the written one
+    bool Rewrite(std::string& keys) const;
+    char hundredMillion_ = 0;  // the key of the sign of a hundred million, 0 for none
+    char myriad_ = 0;          // the key of the myriad sign
+    std::vector<std::pair<std::string, std::string>> rules_;  // keys of the longer form -> of the shorter
 };
 
 }  // namespace numberwords::parsing

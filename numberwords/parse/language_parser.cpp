@@ -22,6 +22,13 @@ constexpr GrammarChoice kSpecialGrammars[] = {
     {"uni", Shape::Syllables, 10},
 };
 
+// Every letter the variants write, which the language's own words may lack.
+std::string WrittenLetters(std::span<const SpellingVariant> variants) {
+    std::string letters;
+    for (const SpellingVariant& variant : variants) letters += variant.Written;
+    return letters;
+}
+
 }  // namespace
 
 std::unique_ptr<LanguageParser> BuildParser(std::size_t position) {
@@ -36,15 +43,15 @@ std::unique_ptr<LanguageParser> BuildParser(std::size_t position) {
     }
     const RawPieces raw = LearnPieces(entry.Spell, shape, base);
     return std::make_unique<LanguageParser>(entry.SpellInto, raw, LanguageFont(position), FoldsAccents(position),
-                                            SpellingVariants(position));
+                                            SpellingVariants(position), HundredMillionSign(position));
 }
 
 LanguageParser::LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, DisplayFont font, bool foldAccents,
-                               std::span<const SpellingVariant> variants)
+                               std::span<const SpellingVariant> variants, std::string_view hundredMillion)
     : spellInto(spellInto),
       exact(raw, [](std::string_view text) { return std::string(text); }),
-      keys(font, raw.usedBytes, foldAccents),
-      rewrites(keys, variants),
+      keys(font, raw.usedBytes, foldAccents, WrittenLetters(variants)),
+      rewrites(keys, variants, hundredMillion),
       lenient(raw, [this](std::string_view text) { return LenientKeysOfWords(text); }) {}
 
 std::string LanguageParser::LenientKeysOfWords(std::string_view words) const {

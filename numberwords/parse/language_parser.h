@@ -21,7 +21,7 @@ namespace numberwords::parsing {
 
 struct LanguageParser {
     LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, DisplayFont font, bool foldAccents,
-                   std::span<const SpellingVariant> variants);
+                   std::span<const SpellingVariant> variants, std::string_view hundredMillion);
 
     // The words of a proposal, in the caller's buffer of kSpellBufferSize bytes.
     std::string_view Spell(std::int32_t n, char* buffer) const { return {buffer, spellInto(n, buffer)}; }

@@ -88,9 +88,11 @@ char32_t BaseLetter(char32_t c) {
     }
 }
 
-LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAccents) : foldAccents_(foldAccents) {
+LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAccents, std::string_view moreLetters)
+    : foldAccents_(foldAccents) {
     std::array<bool, 256> used{};
     for (char b : usedBytes) used[static_cast<unsigned char>(b)] = true;
+    const std::array<bool, 256> inWords = used;
     // The key of a letter is the lowest byte that writes it in either case
     // (and with or without accents, where they fold).
     for (unsigned b = 1; b < 256; ++b) {
@@ -106,6 +108,18 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAc
             highCharKey_.emplace_back(folded, key);
         }
     }
+    for (std::size_t i = 0; i < moreLetters.size();) {
+        const utf8::Decoded decoded = utf8::DecodeFirst(moreLetters.substr(i));
+        i += std::max<std::size_t>(decoded.length, 1);
+        const char32_t folded = Folded(decoded.value);
+        if (decoded.length == 0 || folded == 0xDF || IsSkipped(folded, foldAccents_) || KeyOfLetter(folded) != 0) continue;
+        unsigned key = 1;
+        while (key < 256 && (used[key] || key == ' ')) ++key;
+        if (key == 256) break;
+        used[key] = true;  // taken now; no byte of the words has it
+        if (folded < lowCharKey_.size()) lowCharKey_[folded] = static_cast<unsigned char>(key);
+        else highCharKey_.emplace_back(folded, static_cast<unsigned char>(key));
+    }
     sharpS_ = lowCharKey_['s'];
     // A font has fewer than 256 bytes, so a slot stays empty and every probe ends.
     for (const auto& entry : highCharKey_) {
@@ -117,7 +131,7 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAc
     for (unsigned b = 0; b < 256; ++b) {
         const char32_t ch = b == 0 ? 0 : DisplayChar(font, static_cast<unsigned char>(b));
         singleByteEntry_[b] = EntryOf(ch);
-        wordByteEntry_[b] = used[b] ? singleByteEntry_[b] : 0;
+        wordByteEntry_[b] = inWords[b] ? singleByteEntry_[b] : 0;
     }
     asciiReadsAlike_ = true;
     for (char32_t c = 0; c < 0x80; ++c) {

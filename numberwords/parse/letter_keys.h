@@ -37,8 +37,10 @@ bool IsSkipped(char32_t c, bool foldAccents);
 
 class LetterKeys {
 public:
-    // `usedBytes`: every byte the language's words hold.
-    LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAccents);
+    // `usedBytes`: every byte the language's words hold; `moreLetters`:
+    // letters that only its spelling variants write (UTF-8), which get keys
+    // no byte of its words has.
+    LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAccents, std::string_view moreLetters = {});
 
     // The keys of converter bytes.
     std::string KeysOfWords(std::string_view words) const;
@@ -103,6 +105,13 @@ private:
             if (highHash_[i].first == c) return highHash_[i].second;
             if (highHash_[i].first == 0) return 0;
         }
+    }
+    unsigned char KeyOfLetter(char32_t folded) const {
+        if (folded < lowCharKey_.size()) return lowCharKey_[folded];
+        for (const auto& e : highCharKey_) {
+            if (e.first == folded) return e.second;
+        }
+        return 0;
     }
     // The character as the rule compares it: lower case, and without its
     // accents where they fold.

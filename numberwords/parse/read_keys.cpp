@@ -30,7 +30,7 @@ void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& 
     if (parser.rewrites.empty()) return;
     for (int r = 0; r < readings.count; ++r) {
         readings.rewritten[r] = readings.keys[r];
-        if (parser.rewrites.Apply(readings.rewritten[r])) readings.keys[r] = readings.rewritten[r];
+        if (parser.rewrites.ApplyToText(readings.rewritten[r])) readings.keys[r] = readings.rewritten[r];
     }
     if (readings.count == 2 && readings.keys[0] == readings.keys[1]) readings.count = 1;
 }

@@ -19,6 +19,12 @@ struct SpellingVariant {
 // The variants of the language at `position`; empty past the table.
 std::span<const SpellingVariant> SpellingVariants(std::size_t position);
 
+// The sign of a hundred million where the converter writes the myriad of
+// myriads as its myriad sign twice (Japanese), or empty: read as the myriad
+// sign where another one follows, else as two. Its variant in the table
+// stands for the second case.
+std::string_view HundredMillionSign(std::size_t position);
+
 // Whether the lenient rule reads a letter with or without its accents (and
 // a combining accent not at all) as the same letter in that language.
 bool FoldsAccents(std::size_t position);
