@@ -244,7 +244,8 @@ TEST(Cli, IdentifyNamesEveryLanguageThatMatches) {
     EXPECT_EQ(r.out, "de\tDeutsch\t312\n");
     r = RunCli({"identify"}, "\xCE\xB5\xCE\xBD\xCE\xB1\xCF\x82\nun\nnothing at all\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "el\tGriechisch\t1\nfr\tFranz\xC3\xB6sisch\t1\nuni\tUNI-Sprache\t1\n");
+    // The words' own letters first, then Spanish "uno" written as "un".
+    EXPECT_EQ(r.out, "el\tGriechisch\t1\nfr\tFranz\xC3\xB6sisch\t1\nuni\tUNI-Sprache\t1\nes\tSpanisch\t1\n");
     EXPECT_EQ(r.err, "zifferlinge-cli: line 3: not number words of any language: \"nothing at all\"\n");
 }
 

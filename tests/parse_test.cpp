@@ -49,9 +49,26 @@ TEST(ParseLenient, TypedTextAsTheRuleReadsIt) {
         {"en", "one   thousand ,one", {1001}},
         {"fr", "QUATRE-VINGTS", {80}},
         {"tlh", "WA'", {1}},
-        // Not forgiven: hyphens, commas and apostrophes belong to the words.
-        {"fr", "quatre vingts", {}},
-        {"en", "one thousand one", {}},
+        // Hyphens, commas and invisible characters only separate words.
+        {"fr", "quatre vingts", {80}},
+        {"fr", "vingt-et-un", {21}},
+        {"en", "one thousand one", {1001}},
+        {"de", "drei\xC2\xAD" "hundert\xE2\x80\x8B" "zw\xC3\xB6lf\xEF\xBB\xBF", {312}},  // soft hyphen, zero-width space, BOM
+        // Full case mapping: sharp s, ss and capital sharp s are one.
+        {"de", "DREISSIG", {30}},
+        {"de", "drei\xE1\xBA\x9E" "ig", {30}},
+        // Accents fold where the language's rule says so, and not elsewhere.
+        {"el", "\xCE\xAD\xCE\xBD\xCE\xB1\xCF\x82", {1}},  // "enas" with tonos
+        {"es", "veinti\xC3\xBA" "n", {21}},
+        {"de", "dreihundertzwolf", {}},
+        // The standard spellings beside the converter's own.
+        {"en", "three hundred thirty-two", {332}},
+        {"en", "forty", {40}},
+        {"en", "fourty", {40}},
+        {"ja", "\xE5\x84\x84", {100000000}},  // hundred million, for the converter's myriad of myriads
+        {"ja", "\xE4\xB8\x80\xE5\x84\x84\xE4\xB8\x83\xE4\xB8\x87", {100070000}},  // ... seven, ten thousand
+        {"nl", "honderdeen", {101}},
+        // Still the words' own: apostrophes are letters.
         {"tlh", "wa", {}},
         // A letter of another alphabet is not the letter it looks like.
         {"ru", "\xD0\xBE\xD0\xB4\xD0\xB8\xD0\xBD x", {}},
@@ -143,13 +160,32 @@ TEST(Identify, FindsTheLanguagesWhoseWordsMatch) {
     const auto un = numberwords::Identify("UN");
     EXPECT_TRUE(has(un, "fr", 1) && has(un, "uni", 1));
     // Identify is lenient parsing in every language at once.
-    for (const std::string text : {"un", "dreihundertzw\xC3\xB6lf", "twee", "odin ", "amg", "tres", "sto"}) {
+    const auto byPosition = [](std::vector<LanguageMatch> matches) {
+        std::sort(matches.begin(), matches.end(), [](const LanguageMatch& a, const LanguageMatch& b) {
+            return a.Position != b.Position ? a.Position < b.Position : a.Number < b.Number;
+        });
+        return matches;
+    };
+    for (const std::string text : {"un", "dreihundertzw\xC3\xB6lf", "twee", "odin ", "amg", "tres", "sto", "veintiun"}) {
         std::vector<LanguageMatch> expected;
         for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
             for (std::int32_t n : numberwords::ParseLenient(p, text)) expected.push_back({p, n});
         }
-        EXPECT_EQ(numberwords::Identify(text), expected) << text;
+        EXPECT_EQ(byPosition(numberwords::Identify(text)), expected) << text;
     }
+}
+
+TEST(Identify, TheWordsOwnLettersComeFirst) {
+    using numberwords::LanguageMatch;
+    // French and the digit syllable write "un"; Spanish writes "uno", which
+    // people also write "un".
+    EXPECT_EQ(numberwords::Identify("Un"),
+              (std::vector<LanguageMatch>{{Pos("fr"), 1}, {Pos("uni"), 1}, {Pos("es"), 1}}));
+    // An accent the converter leaves out is folded: a match, but after one
+    // without folding.
+    const auto accented = numberwords::Identify("\xCE\xAD\xCE\xBD\xCE\xB1");  // "ena" with tonos
+    ASSERT_FALSE(accented.empty());
+    EXPECT_EQ(accented.back(), (LanguageMatch{Pos("el"), 1}));
 }
 
 TEST(Parse, ManyThreadsAtOnceFromTheFirstCall) {

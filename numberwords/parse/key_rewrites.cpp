@@ -41,19 +41,21 @@ KeyRewrites::KeyRewrites(const LetterKeys& keys, std::span<const SpellingVariant
             if (otherOwn == own && otherWritten.size() < shortest.size()) shortest = otherWritten;
         }
         for (const std::string* form : {&own, &written}) {
-            const bool known = std::any_of(rules_.begin(), rules_.end(), [&](const auto& r) { return r.first == *form; });
+            const bool known = std::any_of(
+                rules_.begin(), rules_.end(), [&](const auto& r) { return r.first == *form; });
             if (*form != shortest && !known) rules_.emplace_back(*form, shortest);
         }
     }
     // The longer patterns first, so that one that holds another is rewritten whole.
-    std::stable_sort(rules_.begin(), rules_.end(),
-                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    std::stable_sort(
+        rules_.begin(), rules_.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
 }
 
 bool KeyRewrites::ApplyToText(std::string& keys) const {
     bool changed = false;
     if (hundredMillion_ != 0) {
-        for (std::size_t at = keys.find(hundredMillion_); at != std::string::npos; at = keys.find(hundredMillion_, at)) {
+        for (std::size_t at = keys.find(hundredMillion_); at != std::string::npos;
+             at = keys.find(hundredMillion_, at)) {
             keys[at] = myriad_;
             if (keys.find(myriad_, at + 1) == std::string::npos) keys.insert(at, 1, myriad_);
             changed = true;

@@ -27,8 +27,8 @@ public:
 
 private:
     bool Rewrite(std::string& keys) const;
-    char hundredMillion_ = 0;  // the key of the sign of a hundred million, 0 for none
-    char myriad_ = 0;          // the key of the myriad sign
+    char hundredMillion_ = 0;                                 // the key of the sign of a hundred million, 0 for none
+    char myriad_ = 0;                                         // the key of the myriad sign
     std::vector<std::pair<std::string, std::string>> rules_;  // keys of the longer form -> of the shorter
 };
 

@@ -42,8 +42,12 @@ std::unique_ptr<LanguageParser> BuildParser(std::size_t position) {
         }
     }
     const RawPieces raw = LearnPieces(entry.Spell, shape, base);
-    return std::make_unique<LanguageParser>(entry.SpellInto, raw, LanguageFont(position), FoldsAccents(position),
-                                            SpellingVariants(position), HundredMillionSign(position));
+    return std::make_unique<LanguageParser>(entry.SpellInto,
+                                            raw,
+                                            LanguageFont(position),
+                                            FoldsAccents(position),
+                                            SpellingVariants(position),
+                                            HundredMillionSign(position));
 }
 
 LanguageParser::LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, DisplayFont font, bool foldAccents,

@@ -23,10 +23,13 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "language_parser.h"
+#include "numberwords/display_code.h"
 #include "numberwords/language_table.h"
+#include "numberwords/utf8.h"
 #include "read_keys.h"
 
 namespace numberwords::parsing {
@@ -71,11 +74,10 @@ void SortUnique(std::vector<std::int32_t>& numbers) {
 void KeepConfirmed(const LanguageParser& parser, std::string_view keys, std::size_t from,
                    std::vector<std::int32_t>& numbers) {
     char buffer[kSpellBufferSize];
-    numbers.erase(
-        std::remove_if(numbers.begin() + static_cast<std::ptrdiff_t>(from),
-                       numbers.end(),
-                       [&](std::int32_t n) { return !parser.WordsHaveKeys(parser.Spell(n, buffer), keys); }),
-        numbers.end());
+    numbers.erase(std::remove_if(numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                                 numbers.end(),
+                                 [&](std::int32_t n) { return !parser.WordsHaveKeys(parser.Spell(n, buffer), keys); }),
+                  numbers.end());
 }
 
 // Keys -> proposals -> checked numbers: appends the numbers whose words have
@@ -92,6 +94,31 @@ void ParseText(const LanguageParser& parser, std::string_view text, std::vector<
     ReadKeys(parser, text, readings);
     for (std::string_view keys : readings.Keys()) ParseKeys(parser, keys, numbers);
     SortUnique(numbers);
+}
+
+// The letters of a text as the rule compares them before it folds accents
+// or rewrites variants: lower case, the sharp s as "ss", skipped characters
+// left out. Read as UTF-8, or through `font` as single bytes; empty when
+// the text is not valid UTF-8 and no font is given.
+std::u32string PlainLetters(std::string_view text, std::optional<DisplayFont> font) {
+    std::u32string letters;
+    const auto add = [&](char32_t c) {
+        if (parsing::IsSkipped(c, false)) return;
+        const char32_t lower = parsing::FoldCase(c);
+        if (lower == 0xDF) letters += U"ss";
+        else letters += lower;
+    };
+    if (font) {
+        for (char c : text) add(DisplayChar(*font, static_cast<unsigned char>(c)));
+        return letters;
+    }
+    for (std::size_t i = 0; i < text.size();) {
+        const utf8::Decoded decoded = utf8::DecodeFirst(text.substr(i));
+        if (decoded.length == 0) return {};
+        add(decoded.value);
+        i += decoded.length;
+    }
+    return letters;
 }
 
 }  // namespace
@@ -138,13 +165,32 @@ bool MatchesLeniently(std::size_t position, std::string_view text, std::int32_t 
 }
 
 std::vector<LanguageMatch> Identify(std::string_view text) {
-    std::vector<LanguageMatch> matches;
+    struct Ranked {
+        bool rewritten;
+        LanguageMatch match;
+    };
+    thread_local std::vector<Ranked> ranked;
     thread_local std::vector<std::int32_t> numbers;
+    ranked.clear();
+    const std::u32string typed = PlainLetters(text, std::nullopt);
+    char buffer[kSpellBufferSize];
     for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
         numbers.clear();
-        ParseText(ParserOf(p), text, numbers);
-        for (std::int32_t n : numbers) matches.push_back({p, n});
+        const LanguageParser& parser = ParserOf(p);
+        ParseText(parser, text, numbers);
+        for (std::int32_t n : numbers) {
+            // Letters the same as the words' before accents and variants
+            // fold, in either reading of the text.
+            const std::u32string words = PlainLetters(parser.Spell(n, buffer), LanguageFont(p));
+            const bool plain = words == typed || words == PlainLetters(text, LanguageFont(p));
+            ranked.push_back({!plain, {p, n}});
+        }
     }
+    std::stable_sort(
+        ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return !a.rewritten && b.rewritten; });
+    std::vector<LanguageMatch> matches;
+    matches.reserve(ranked.size());
+    for (const Ranked& r : ranked) matches.push_back(r.match);
     return matches;
 }
 

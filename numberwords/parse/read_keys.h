@@ -13,7 +13,7 @@
 namespace numberwords::parsing {
 
 struct KeyReadings {
-    std::string storage[2];  // reused from text to text
+    std::string storage[2];    // reused from text to text
     std::string rewritten[2];  // the keys after the spelling variants, where they changed
     std::string_view keys[2];
     int count = 0;  // how many different readings the text has (0 to 2)
