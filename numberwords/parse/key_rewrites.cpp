@@ -1,35 +1,45 @@
 #include "key_rewrites.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace numberwords::parsing {
+namespace {
+
+// The keys of a variant's two forms; false for letters the language does
+// not write (a fault of the table) or forms that are alike.
+bool KeysOfVariant(const LetterKeys& keys, const SpellingVariant& variant, std::string& own, std::string& written) {
+    std::string storage[2];
+    std::string_view ownKeys, writtenKeys;
+    std::size_t ascii = 0;
+    if (!keys.KeysOfUtf8(variant.Own, variant.Own.size(), storage[0], ownKeys, ascii) ||
+        !keys.KeysOfUtf8(variant.Written, variant.Written.size(), storage[1], writtenKeys, ascii) || ownKeys.empty() ||
+        ownKeys == writtenKeys) {
+        return false;
+    }
+    own = ownKeys;
+    written = writtenKeys;
+    return true;
+}
+
+}  // namespace
 
 KeyRewrites::KeyRewrites(const LetterKeys& keys, std::span<const SpellingVariant> variants,
-                         std::string_view hundredMillion) {
-    std::vector<std::pair<std::string, std::string>> forms;  // keys of the own and a written form
+                         std::string_view hundredMillion, const std::vector<std::string>& pieces, bool onlyInPieces) {
+    std::vector<Rule> forms;  // keys of the own and of a written form
     for (const SpellingVariant& variant : variants) {
+        std::string own, written;
+        if (!KeysOfVariant(keys, variant, own, written)) continue;
         if (!hundredMillion.empty() && variant.Written == hundredMillion) {
-            std::string storage[2];
-            std::string_view own, written;
-            std::size_t ascii = 0;
-            if (keys.KeysOfUtf8(variant.Own, variant.Own.size(), storage[0], own, ascii) &&
-                keys.KeysOfUtf8(variant.Written, variant.Written.size(), storage[1], written, ascii) &&
-                own.size() == 2 && written.size() == 1) {
+            // Its own form is the myriad sign twice (ApplyToText); no word writes it.
+            if (own.size() == 2 && written.size() == 1 && !onlyInPieces) {
                 myriad_ = own[0];
                 hundredMillion_ = written[0];
             }
             continue;
         }
-        std::string storage[2];
-        std::string_view own, written;
-        std::size_t ascii = 0;
-        // A variant of letters the language does not write would be a fault of the table.
-        if (!keys.KeysOfUtf8(variant.Own, variant.Own.size(), storage[0], own, ascii) ||
-            !keys.KeysOfUtf8(variant.Written, variant.Written.size(), storage[1], written, ascii) || own.empty() ||
-            own == written) {
-            continue;
-        }
-        forms.emplace_back(std::string(own), std::string(written));
+        forms.emplace_back(std::move(own), std::move(written));
     }
     // Every form of a piece (its own and all written ones) is rewritten to
     // the shortest of them, on both sides, so that a form that is a piece of
@@ -42,18 +52,153 @@ KeyRewrites::KeyRewrites(const LetterKeys& keys, std::span<const SpellingVariant
         }
         for (const std::string* form : {&own, &written}) {
             const bool known = std::any_of(
-                rules_.begin(), rules_.end(), [&](const auto& r) { return r.first == *form; });
+                rules_.begin(), rules_.end(), [&](const Rule& r) { return r.first == *form; });
             if (*form != shortest && !known) rules_.emplace_back(*form, shortest);
         }
     }
-    // The longer patterns first, so that one that holds another is rewritten whole.
-    std::stable_sort(
-        rules_.begin(), rules_.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    if (onlyInPieces) {
+        std::erase_if(rules_, [&](const Rule& rule) {
+            return std::none_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+                return piece.find(rule.first) != std::string::npos;
+            });
+        });
+    }
+    std::stable_sort(rules_.begin(), rules_.end(), [](const Rule& a, const Rule& b) {
+        const auto firstA = static_cast<unsigned char>(a.first[0]), firstB = static_cast<unsigned char>(b.first[0]);
+        return firstA != firstB ? firstA < firstB : a.first.size() > b.first.size();
+    });
+    // How often each pair of keys occurs in the words: a form is found by
+    // its rarest pair (its only key, for a form of one).
+    std::vector<std::uint32_t> seen(65536);
+    for (const std::string& piece : pieces) {
+        for (std::size_t i = 0; i + 1 < piece.size(); ++i) ++seen[PairOf(piece, i)];
+    }
+    for (std::size_t r = 0; r < rules_.size(); ++r) {
+        const std::string& form = rules_[r].first;
+        auto& range = byFirstKey_[static_cast<unsigned char>(form[0])];
+        if (range.second == 0) range.first = static_cast<std::uint16_t>(r);
+        range.second = static_cast<std::uint16_t>(r + 1);
+        std::uint32_t prefix = 0;
+        std::memcpy(&prefix, form.data(), std::min<std::size_t>(form.size(), 4));
+        prefixes_.push_back(prefix);
+        std::size_t anchor = 0;
+        for (std::size_t i = 1; i + 1 < std::min<std::size_t>(form.size(), 256); ++i) {
+            if (seen[PairOf(form, i)] < seen[PairOf(form, anchor)]) anchor = i;
+        }
+        if (form.size() == 1) singles_.push_back(static_cast<std::uint16_t>(r));
+        else {
+            const std::uint16_t pair = PairOf(form, anchor);
+            anchorPairs_[pair / 64] |= std::uint64_t{1} << (pair % 64);
+            anchored_.push_back({Bucket(pair), static_cast<std::uint8_t>(anchor), static_cast<std::uint16_t>(r)});
+        }
+    }
+    std::sort(
+        anchored_.begin(), anchored_.end(), [](const Anchored& a, const Anchored& b) { return a.bucket < b.bucket; });
+    for (std::size_t a = 0; a < anchored_.size(); ++a) {
+        auto& range = byAnchor_[anchored_[a].bucket];
+        if (range.second == 0) range.first = static_cast<std::uint16_t>(a);
+        range.second = static_cast<std::uint16_t>(a + 1);
+    }
+}
+
+bool KeyRewrites::FormAt(std::string_view keys, std::size_t at, std::size_t r) const {
+    const std::string& form = rules_[r].first;
+    if (keys.size() - at < form.size()) return false;
+    std::uint32_t four = 0;
+    std::memcpy(&four, keys.data() + at, std::min<std::size_t>(form.size(), 4));
+    if (four != prefixes_[r]) return false;
+    return form.size() <= 4 || std::memcmp(keys.data() + at + 4, form.data() + 4, form.size() - 4) == 0;
+}
+
+std::size_t KeyRewrites::RewriteInPlace(char* keys, std::size_t size, bool& changed) const {
+    if (rules_.empty()) return size;
+    const std::string_view in(keys, size);
+    // The forms found, by their anchors: most keys are no anchor and are
+    // passed over with one look each.
+    struct Found {
+        std::uint32_t at;
+        std::uint16_t rule;
+    };
+    constexpr std::size_t kMostFound = 64;
+    Found found[kMostFound];
+    std::size_t count = 0;
+    const auto add = [&](std::size_t at, std::uint16_t rule) {
+        if (count == kMostFound) return false;
+        found[count++] = {static_cast<std::uint32_t>(at), rule};
+        return true;
+    };
+    const std::uint64_t* const pairs = anchorPairs_.data();
+    for (std::size_t j = 0; j + 1 < size; ++j) {
+        const std::uint16_t pair = PairOf(in, j);
+        if ((pairs[pair / 64] >> (pair % 64) & 1) == 0) continue;
+        const auto [begin, end] = byAnchor_[Bucket(pair)];
+        for (std::uint16_t a = begin; a < end; ++a) {
+            const Anchored& anchored = anchored_[a];
+            if (anchored.offset > j || !FormAt(in, j - anchored.offset, anchored.rule)) continue;
+            if (!add(j - anchored.offset, anchored.rule)) return RewriteEveryPlace(keys, size, changed);
+        }
+    }
+    for (const std::uint16_t rule : singles_) {
+        for (std::size_t j = 0; j < size; ++j) {
+            if (keys[j] == rules_[rule].first[0] && !add(j, rule)) return RewriteEveryPlace(keys, size, changed);
+        }
+    }
+    if (count == 0) return size;
+    // The leftmost form first, and there the longest (the rules are in that
+    // order); the rewritten keys go over those already read.
+    std::sort(found, found + count, [](const Found& a, const Found& b) {
+        return a.at != b.at ? a.at < b.at : a.rule < b.rule;
+    });
+    std::size_t read = 0, write = 0;
+    for (std::size_t f = 0; f < count; ++f) {
+        const std::size_t at = found[f].at;
+        if (at < read) continue;
+        const Rule& rule = rules_[found[f].rule];
+        std::memmove(keys + write, keys + read, at - read);
+        write += at - read;
+        std::memcpy(keys + write, rule.second.data(), rule.second.size());
+        write += rule.second.size();
+        read = at + rule.first.size();
+    }
+    changed = true;
+    std::memmove(keys + write, keys + read, size - read);
+    return write + size - read;
+}
+
+std::size_t KeyRewrites::RewriteEveryPlace(char* keys, std::size_t size, bool& changed) const {
+    const std::string_view in(keys, size);
+    std::size_t read = 0, write = 0;
+    while (read < size) {
+        const Rule* rule = RuleAt(in, read);
+        if (rule == nullptr) {
+            keys[write++] = keys[read++];
+            continue;
+        }
+        std::memcpy(keys + write, rule->second.data(), rule->second.size());
+        write += rule->second.size();
+        read += rule->first.size();
+        changed = true;
+    }
+    return write;
+}
+
+const KeyRewrites::Rule* KeyRewrites::RuleAt(std::string_view keys, std::size_t at) const {
+    const auto [begin, end] = byFirstKey_[static_cast<unsigned char>(keys[at])];
+    for (std::uint16_t r = begin; r < end; ++r) {
+        if (FormAt(keys, at, r)) return &rules_[r];
+    }
+    return nullptr;
+}
+
+void KeyRewrites::Apply(std::string& keys) const {
+    bool changed = false;
+    keys.resize(RewriteInPlace(keys.data(), keys.size(), changed));
 }
 
 bool KeyRewrites::ApplyToText(std::string& keys) const {
     bool changed = false;
     if (hundredMillion_ != 0) {
+        // Where myriads follow, the first of two myriad signs; else both.
         for (std::size_t at = keys.find(hundredMillion_); at != std::string::npos;
              at = keys.find(hundredMillion_, at)) {
             keys[at] = myriad_;
@@ -61,27 +206,7 @@ bool KeyRewrites::ApplyToText(std::string& keys) const {
             changed = true;
         }
     }
-    return Rewrite(keys) || changed;
-}
-
-void KeyRewrites::Apply(std::string& keys) const { Rewrite(keys); }
-
-bool KeyRewrites::Rewrite(std::string& keys) const {
-    bool changed = false;
-    for (const auto& [own, written] : rules_) {
-        std::size_t at = keys.find(own);
-        if (at == std::string::npos) continue;
-        std::string out;
-        std::size_t from = 0;
-        for (; at != std::string::npos; at = keys.find(own, from)) {
-            out.append(keys, from, at - from);
-            out += written;
-            from = at + own.size();
-        }
-        out.append(keys, from);
-        keys = std::move(out);
-        changed = true;
-    }
+    keys.resize(RewriteInPlace(keys.data(), keys.size(), changed));
     return changed;
 }
 

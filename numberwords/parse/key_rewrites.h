@@ -4,6 +4,9 @@
 // of a piece matches the other.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,19 +20,64 @@ namespace numberwords::parsing {
 
 class KeyRewrites {
 public:
-    KeyRewrites(const LetterKeys& keys, std::span<const SpellingVariant> variants, std::string_view hundredMillion);
+    // `pieces`: the keys of the pieces of the converter's words. With
+    // `onlyInPieces`, only the rules whose form occurs in a piece are kept:
+    // the rewrites of the words.
+    KeyRewrites(const LetterKeys& keys, std::span<const SpellingVariant> variants, std::string_view hundredMillion,
+                const std::vector<std::string>& pieces, bool onlyInPieces);
 
     bool empty() const { return rules_.empty() && hundredMillion_ == 0; }
-    // Rewrites the keys of converter words in place.
+
+    // Rewrites keys[0, size) where they lie and returns their new number;
+    // `changed` is set when anything changed. No form is longer than the one
+    // it stands for.
+    std::size_t RewriteInPlace(char* keys, std::size_t size, bool& changed) const;
     void Apply(std::string& keys) const;
-    // Rewrites the keys of a text in place; true when anything changed.
+
+    // Whether the rewrites of a text's keys may make them longer: where they
+    // hold the sign of a hundred million, which ApplyToText handles.
+    bool Lengthens(std::string_view keys) const {
+        return hundredMillion_ != 0 && keys.find(hundredMillion_) != std::string_view::npos;
+    }
+    // Rewrites the keys of a text; true when anything changed.
     bool ApplyToText(std::string& keys) const;
 
 private:
-    bool Rewrite(std::string& keys) const;
-    char hundredMillion_ = 0;                                 // the key of the sign of a hundred million, 0 for none
-    char myriad_ = 0;                                         // the key of the myriad sign
-    std::vector<std::pair<std::string, std::string>> rules_;  // keys of the longer form -> of the shorter
+    using Rule = std::pair<std::string, std::string>;  // keys of a form -> of the shortest form of its piece
+
+    // The longest rule whose form begins at `at`, or null.
+    const Rule* RuleAt(std::string_view keys, std::size_t at) const;
+    // Whether the form of rule `r` begins at `at`.
+    bool FormAt(std::string_view keys, std::size_t at, std::size_t r) const;
+    // RewriteInPlace by trying every place: for keys that hold very many forms.
+    std::size_t RewriteEveryPlace(char* keys, std::size_t size, bool& changed) const;
+
+    char hundredMillion_ = 0;              // the key of the sign of a hundred million, 0 for none
+    char myriad_ = 0;                      // the key of the myriad sign
+    std::vector<Rule> rules_;              // by first key, the longer first
+    std::vector<std::uint32_t> prefixes_;  // of each rule, its first four keys (or fewer) as loaded
+    std::array<std::pair<std::uint16_t, std::uint16_t>, 256> byFirstKey_{};  // first key -> rules_[begin, end)
+    // Each rule of two keys or more is found by its anchor, the pair of keys
+    // of its form that is rarest in the words, `offset` keys after the
+    // form's beginning; the pairs of a text are looked up by a hash of 12
+    // bits, and most of its places find no anchor there.
+    static std::uint16_t PairOf(std::string_view keys, std::size_t at) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(keys[at]) << 8 |
+                                          static_cast<unsigned char>(keys[at + 1]));
+    }
+    static std::uint16_t Bucket(std::uint16_t pair) {
+        return static_cast<std::uint16_t>((pair * 0x9E37u) >> 4 & 0xFFF);
+    }
+    struct Anchored {
+        std::uint16_t bucket;
+        std::uint8_t offset;
+        std::uint16_t rule;
+    };
+    std::vector<Anchored> anchored_;  // by bucket
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> byAnchor_ =
+        std::vector<std::pair<std::uint16_t, std::uint16_t>>(4096);              // bucket -> anchored_[begin, end)
+    std::vector<std::uint64_t> anchorPairs_ = std::vector<std::uint64_t>(1024);  // bit pair: some form's anchor
+    std::vector<std::uint16_t> singles_;                                         // the rules of one key
 };
 
 }  // namespace numberwords::parsing

@@ -29,6 +29,15 @@ std::string WrittenLetters(std::span<const SpellingVariant> variants) {
     return letters;
 }
 
+// The keys of every piece of the converter's words.
+std::vector<std::string> PieceKeys(const LetterKeys& keys, const RawPieces& raw) {
+    std::vector<std::string> pieces;
+    for (const auto& piece : raw.pieces) pieces.push_back(keys.KeysOfWords(piece.text));
+    for (const auto& syllable : raw.syllables) pieces.push_back(keys.KeysOfWords(syllable));
+    pieces.push_back(keys.KeysOfWords(raw.mark));
+    return pieces;
+}
+
 }  // namespace
 
 std::unique_ptr<LanguageParser> BuildParser(std::size_t position) {
@@ -55,12 +64,13 @@ LanguageParser::LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, Di
     : spellInto(spellInto),
       exact(raw, [](std::string_view text) { return std::string(text); }),
       keys(font, raw.usedBytes, foldAccents, WrittenLetters(variants)),
-      rewrites(keys, variants, hundredMillion),
+      rewrites(keys, variants, hundredMillion, PieceKeys(keys, raw), false),
+      wordRewrites(keys, variants, hundredMillion, PieceKeys(keys, raw), true),
       lenient(raw, [this](std::string_view text) { return LenientKeysOfWords(text); }) {}
 
 std::string LanguageParser::LenientKeysOfWords(std::string_view words) const {
     std::string out = keys.KeysOfWords(words);
-    rewrites.Apply(out);
+    wordRewrites.Apply(out);
     return out;
 }
 

@@ -30,16 +30,25 @@ struct LanguageParser {
     // the lenient grammar is built over.
     std::string LenientKeysOfWords(std::string_view words) const;
     // Whether converter bytes have `keys` (read from a text and rewritten)
-    // as their lenient keys.
-    bool WordsHaveKeys(std::string_view words, std::string_view keys) const {
-        if (rewrites.empty()) return this->keys.WordsHaveKeys(words, keys);
-        return LenientKeysOfWords(words) == keys;
+    // as their lenient keys. `raw`: the text's keys before the rewrites; the
+    // words have them when the text is written as the converter writes
+    // it, and then nothing need be rewritten.
+    bool WordsHaveKeys(std::string_view words, std::string_view keys, std::string_view raw) const {
+        if (this->keys.WordsHaveKeys(words, raw)) return true;
+        if (wordRewrites.empty()) return raw != keys && this->keys.WordsHaveKeys(words, keys);
+        if (words.size() > LetterKeys::kMostGatheredBytes) return LenientKeysOfWords(words) == keys;
+        char gathered[LetterKeys::kMostGathered];
+        std::size_t size = this->keys.GatherKeys(words, reinterpret_cast<unsigned char*>(gathered));
+        bool changed = false;
+        size = wordRewrites.RewriteInPlace(gathered, size, changed);
+        return std::string_view(gathered, size) == keys;
     }
 
     SpellIntoProc spellInto;
     WordGrammar exact;
     LetterKeys keys;
-    KeyRewrites rewrites;
+    KeyRewrites rewrites;      // of a text
+    KeyRewrites wordRewrites;  // of the converter's words: the rules whose form they hold
     WordGrammar lenient;
 };
 

@@ -40,21 +40,21 @@ bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 bool IsSkipped(char32_t c, bool foldAccents) {
     switch (c) {
-    case U' ':
-    case U'\t':
-    case U'-':
-    case U',':
-    case 0x00A0:  // no-break space
-    case 0x00AD:  // soft hyphen
-    case 0x2010:  // hyphen
-    case 0x2011:  // non-breaking hyphen
-    case 0x2060:  // word joiner
-    case 0x202F:  // narrow no-break space
-    case 0xFEFF:  // byte-order mark
-        return true;
-    default:
-        // Zero-width space, non-joiner and joiner; combining accents.
-        return (c >= 0x200B && c <= 0x200D) || (foldAccents && c >= 0x0300 && c <= 0x036F);
+        case U' ':
+        case U'\t':
+        case U'-':
+        case U',':
+        case 0x00A0:  // no-break space
+        case 0x00AD:  // soft hyphen
+        case 0x2010:  // hyphen
+        case 0x2011:  // non-breaking hyphen
+        case 0x2060:  // word joiner
+        case 0x202F:  // narrow no-break space
+        case 0xFEFF:  // byte-order mark
+            return true;
+        default:
+            // Zero-width space, non-joiner and joiner; combining accents.
+            return (c >= 0x200B && c <= 0x200D) || (foldAccents && c >= 0x0300 && c <= 0x036F);
     }
 }
 
@@ -77,14 +77,18 @@ char32_t BaseLetter(char32_t c) {
         return base == '.' ? c : static_cast<char32_t>(base);
     }
     switch (c) {
-    case 0x3AC: return 0x3B1;  // alpha with tonos
-    case 0x3AD: return 0x3B5;
-    case 0x3AE: return 0x3B7;
-    case 0x3AF: case 0x390: case 0x3CA: return 0x3B9;  // iota with tonos, dialytika or both
-    case 0x3CC: return 0x3BF;
-    case 0x3CD: case 0x3B0: case 0x3CB: return 0x3C5;
-    case 0x3CE: return 0x3C9;
-    default: return c;
+        case 0x3AC: return 0x3B1;  // alpha with tonos
+        case 0x3AD: return 0x3B5;
+        case 0x3AE: return 0x3B7;
+        case 0x3AF:
+        case 0x390:
+        case 0x3CA: return 0x3B9;  // iota with tonos, dialytika or both
+        case 0x3CC: return 0x3BF;
+        case 0x3CD:
+        case 0x3B0:
+        case 0x3CB: return 0x3C5;
+        case 0x3CE: return 0x3C9;
+        default: return c;
     }
 }
 
@@ -103,8 +107,8 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAc
         const auto key = static_cast<unsigned char>(b);
         if (folded < lowCharKey_.size()) {
             if (lowCharKey_[folded] == 0) lowCharKey_[folded] = key;
-        } else if (std::none_of(highCharKey_.begin(), highCharKey_.end(),
-                                [&](const auto& e) { return e.first == folded; })) {
+        } else if (std::none_of(
+                       highCharKey_.begin(), highCharKey_.end(), [&](const auto& e) { return e.first == folded; })) {
             highCharKey_.emplace_back(folded, key);
         }
     }
@@ -112,7 +116,8 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAc
         const utf8::Decoded decoded = utf8::DecodeFirst(moreLetters.substr(i));
         i += std::max<std::size_t>(decoded.length, 1);
         const char32_t folded = Folded(decoded.value);
-        if (decoded.length == 0 || folded == 0xDF || IsSkipped(folded, foldAccents_) || KeyOfLetter(folded) != 0) continue;
+        if (decoded.length == 0 || folded == 0xDF || IsSkipped(folded, foldAccents_) || KeyOfLetter(folded) != 0)
+            continue;
         unsigned key = 1;
         while (key < 256 && (used[key] || key == ' ')) ++key;
         if (key == 256) break;
@@ -130,7 +135,8 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAc
     for (char32_t c = 0; c < charKey_.size(); ++c) charKey_[c] = KeyOfFolded(Folded(c));
     for (unsigned b = 0; b < 256; ++b) {
         const char32_t ch = b == 0 ? 0 : DisplayChar(font, static_cast<unsigned char>(b));
-        singleByteEntry_[b] = EntryOf(ch);
+        // Blanks as typed are blanks in either reading, whatever the font draws for them.
+        singleByteEntry_[b] = b == ' ' || b == '\t' ? kRead : EntryOf(ch);
         wordByteEntry_[b] = inWords[b] ? singleByteEntry_[b] : 0;
     }
     asciiReadsAlike_ = true;
@@ -138,7 +144,7 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAc
         const bool skipped = IsSkipped(c, foldAccents_);
         asciiStep_[c] = static_cast<std::uint16_t>(charKey_[c] | (skipped ? 0u : 0x100u));
         const std::uint32_t single = singleByteEntry_[c];
-        const bool alike = skipped              ? single == kRead
+        const bool alike = skipped            ? single == kRead
                            : charKey_[c] == 0 ? (single & kRead) == 0
                                               : single == (charKey_[c] | 1u << 16 | kRead);
         asciiReadsAlike_ = asciiReadsAlike_ && alike;
@@ -170,12 +176,12 @@ std::uint32_t LetterKeys::EntryOf(char32_t c) const {
     return key == 0 ? 0 : key | 1u << 16 | kRead;
 }
 
-bool LetterKeys::WriteSpecial(char32_t c, char*& out, const char* limit) const {
-    if (IsSkipped(c, foldAccents_)) return true;
-    if (Folded(c) != 0xDF || sharpS_ == 0 || limit - out < 2) return false;
+char* LetterKeys::WriteSpecial(char32_t c, char* out, const char* limit) const {
+    if (IsSkipped(c, foldAccents_)) return out;
+    if (Folded(c) != 0xDF || sharpS_ == 0 || limit - out < 2) return nullptr;
     *out++ = static_cast<char>(sharpS_);
     *out++ = static_cast<char>(sharpS_);
-    return true;
+    return out;
 }
 
 std::string LetterKeys::KeysOfWords(std::string_view words) const {
@@ -215,8 +221,8 @@ bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, s
     return true;
 }
 
-bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& storage,
-                            std::string_view& keys, std::size_t& asciiLength) const {
+bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& storage, std::string_view& keys,
+                            std::size_t& asciiLength) const {
     // Written through a pointer into room for the most keys the text can
     // have: one a character, at most maxKeys, and one byte more, which a
     // blank may be written into before it is overwritten.
@@ -268,7 +274,9 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
             key = charKey_[c];
             if (key == 0) {
-                if (!WriteSpecial(c, out, limit)) return fail();
+                char* const after = WriteSpecial(c, out, limit);
+                if (after == nullptr) return fail();
+                out = after;
                 continue;
             }
         } else if (c >= 0xE1 && c <= 0xEC && end - p >= 2 && (p[0] & 0xC0) == 0x80 && (p[1] & 0xC0) == 0x80) {
@@ -278,7 +286,9 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             p += 2;
             key = charKey_[c];
             if (key == 0) {
-                if (!WriteSpecial(c, out, limit)) return fail();
+                char* const after = WriteSpecial(c, out, limit);
+                if (after == nullptr) return fail();
+                out = after;
                 continue;
             }
             if (out == limit) return fail();
@@ -298,14 +308,16 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
             continue;
         } else {
             --p;
-            const utf8::Decoded decoded =
-                utf8::DecodeFirst({reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)});
+            const utf8::Decoded decoded = utf8::DecodeFirst(
+                {reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)});
             if (decoded.length == 0) return fail();
             p += decoded.length;
             c = decoded.value;
             key = c < charKey_.size() ? charKey_[c] : KeyOfFolded(Folded(c));
             if (key == 0) {
-                if (!WriteSpecial(c, out, limit)) return fail();
+                char* const after = WriteSpecial(c, out, limit);
+                if (after == nullptr) return fail();
+                out = after;
                 continue;
             }
         }

@@ -73,15 +73,25 @@ public:
     // table entry a byte gives its keys and how many they are (0 to 2), four
     // bytes a step.
     bool WordsHaveKeys(std::string_view words, std::string_view keys) const {
-        unsigned char mine[2 * 256 + 2];
+        unsigned char mine[kMostGathered];
+        if (words.size() > kMostGatheredBytes) return WordsHaveKeysByByte(words, keys);
+        const std::size_t k = GatherKeys(words, mine);
+        return k == keys.size() && (k == 0 || std::memcmp(mine, keys.data(), k) == 0);
+    }
+    // The keys of converter bytes (at most kMostGatheredBytes of them) into
+    // `out` (room for kMostGathered), without a branch per byte: a byte
+    // without a key writes one that the next overwrites. Returns their
+    // number.
+    static constexpr std::size_t kMostGatheredBytes = 256;
+    static constexpr std::size_t kMostGathered = 2 * kMostGatheredBytes + 2;
+    std::size_t GatherKeys(std::string_view words, unsigned char* out) const {
         const std::size_t size = words.size();
-        if (size > 256) return WordsHaveKeysByByte(words, keys);
         const auto* bytes = reinterpret_cast<const unsigned char*>(words.data());
         std::size_t k = 0;
         const auto gather = [&](unsigned char c) {
             const std::uint32_t entry = wordByteEntry_[c];
-            mine[k] = static_cast<unsigned char>(entry);
-            mine[k + 1] = static_cast<unsigned char>(entry >> 8);
+            out[k] = static_cast<unsigned char>(entry);
+            out[k + 1] = static_cast<unsigned char>(entry >> 8);
             k += entry >> 16 & 3;
         };
         std::size_t i = 0;
@@ -89,7 +99,7 @@ public:
             for (std::size_t j = 0; j < 4; ++j) gather(bytes[i + j]);
         }
         for (; i < size; ++i) gather(bytes[i]);
-        return k == keys.size() && (k == 0 || std::memcmp(mine, keys.data(), k) == 0);
+        return k;
     }
     bool WordsHaveKeysByByte(std::string_view words, std::string_view keys) const {
         std::string mine;
@@ -122,9 +132,11 @@ private:
     // The keys and their count (0 to 2) of one character, as in wordByteEntry_.
     std::uint32_t EntryOf(char32_t c) const;
     // Writes the keys of a character that has no key of its own in charKey_
-    // (skipped, or the sharp s) at `out`; false when it is none of the
-    // language's letters or the keys do not fit before `limit`.
-    bool WriteSpecial(char32_t c, char*& out, const char* limit) const;
+    // (skipped, or the sharp s) at `out` and returns where they end; null
+    // when it is none of the language's letters or the keys do not fit
+    // before `limit`. (A pointer returned, not one passed by reference, so
+    // that the caller's stays in a register.)
+    char* WriteSpecial(char32_t c, char* out, const char* limit) const;
 
     bool foldAccents_;
     unsigned char sharpS_ = 0;  // the key of 's', which the sharp s writes twice; 0 for none
@@ -144,8 +156,8 @@ private:
     // lead byte << 8 | key of the one letter that ends so (0 for none, or
     // for several). Empty for a language without such letters.
     std::vector<std::uint16_t> threeByteLetter_;
-    std::array<unsigned char, 0x500> lowCharKey_{};  // folded char below U+0500 -> key
-    std::vector<std::pair<char32_t, unsigned char>> highCharKey_;  // the rest, while building
+    std::array<unsigned char, 0x500> lowCharKey_{};                   // folded char below U+0500 -> key
+    std::vector<std::pair<char32_t, unsigned char>> highCharKey_;     // the rest, while building
     std::array<std::pair<char32_t, unsigned char>, 256> highHash_{};  // the same, for lookup
 };
 

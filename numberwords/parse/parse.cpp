@@ -71,28 +71,30 @@ void SortUnique(std::vector<std::int32_t>& numbers) {
 }
 
 // Keeps of the proposals from `from` on those whose words have `keys`.
-void KeepConfirmed(const LanguageParser& parser, std::string_view keys, std::size_t from,
+void KeepConfirmed(const LanguageParser& parser, std::string_view keys, std::string_view raw, std::size_t from,
                    std::vector<std::int32_t>& numbers) {
     char buffer[kSpellBufferSize];
-    numbers.erase(std::remove_if(numbers.begin() + static_cast<std::ptrdiff_t>(from),
-                                 numbers.end(),
-                                 [&](std::int32_t n) { return !parser.WordsHaveKeys(parser.Spell(n, buffer), keys); }),
-                  numbers.end());
+    numbers.erase(
+        std::remove_if(numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                       numbers.end(),
+                       [&](std::int32_t n) { return !parser.WordsHaveKeys(parser.Spell(n, buffer), keys, raw); }),
+        numbers.end());
 }
 
 // Keys -> proposals -> checked numbers: appends the numbers whose words have
 // exactly `keys` as their letter keys.
-void ParseKeys(const LanguageParser& parser, std::string_view keys, std::vector<std::int32_t>& numbers) {
+void ParseKeys(const LanguageParser& parser, std::string_view keys, std::string_view raw,
+               std::vector<std::int32_t>& numbers) {
     const std::size_t from = numbers.size();
     parser.lenient.Propose(keys, numbers);
-    KeepConfirmed(parser, keys, from, numbers);
+    KeepConfirmed(parser, keys, raw, from, numbers);
 }
 
 // The whole lenient parse of one language, into `numbers` (not cleared).
 void ParseText(const LanguageParser& parser, std::string_view text, std::vector<std::int32_t>& numbers) {
     thread_local KeyReadings readings;
     ReadKeys(parser, text, readings);
-    for (std::string_view keys : readings.Keys()) ParseKeys(parser, keys, numbers);
+    for (int r = 0; r < readings.count; ++r) ParseKeys(parser, readings.keys[r], readings.raw[r], numbers);
     SortUnique(numbers);
 }
 
@@ -158,39 +160,31 @@ bool MatchesLeniently(std::size_t position, std::string_view text, std::int32_t 
     ReadKeys(parser, text, readings);
     char buffer[kSpellBufferSize];
     const std::string_view words = parser.Spell(number, buffer);
-    for (std::string_view keys : readings.Keys()) {
-        if (parser.WordsHaveKeys(words, keys)) return true;
+    for (int r = 0; r < readings.count; ++r) {
+        if (parser.WordsHaveKeys(words, readings.keys[r], readings.raw[r])) return true;
     }
     return false;
 }
 
 std::vector<LanguageMatch> Identify(std::string_view text) {
-    struct Ranked {
-        bool rewritten;
-        LanguageMatch match;
-    };
-    thread_local std::vector<Ranked> ranked;
+    std::vector<LanguageMatch> matches;
     thread_local std::vector<std::int32_t> numbers;
-    ranked.clear();
-    const std::u32string typed = PlainLetters(text, std::nullopt);
-    char buffer[kSpellBufferSize];
     for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
         numbers.clear();
-        const LanguageParser& parser = ParserOf(p);
-        ParseText(parser, text, numbers);
-        for (std::int32_t n : numbers) {
-            // Letters the same as the words' before accents and variants
-            // fold, in either reading of the text.
-            const std::u32string words = PlainLetters(parser.Spell(n, buffer), LanguageFont(p));
-            const bool plain = words == typed || words == PlainLetters(text, LanguageFont(p));
-            ranked.push_back({!plain, {p, n}});
-        }
+        ParseText(ParserOf(p), text, numbers);
+        for (std::int32_t n : numbers) matches.push_back({p, n});
     }
-    std::stable_sort(
-        ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return !a.rewritten && b.rewritten; });
-    std::vector<LanguageMatch> matches;
-    matches.reserve(ranked.size());
-    for (const Ranked& r : ranked) matches.push_back(r.match);
+    if (matches.size() < 2) return matches;
+    // First the matches whose letters are the words' before accents and
+    // variants fold, in either reading of the text.
+    const std::u32string typed = PlainLetters(text, std::nullopt);
+    char buffer[kSpellBufferSize];
+    const auto plain = [&](const LanguageMatch& match) {
+        const DisplayFont font = LanguageFont(match.Position);
+        const std::u32string words = PlainLetters(ParserOf(match.Position).Spell(match.Number, buffer), font);
+        return words == typed || words == PlainLetters(text, font);
+    };
+    std::stable_partition(matches.begin(), matches.end(), plain);
     return matches;
 }
 

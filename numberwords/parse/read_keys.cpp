@@ -27,10 +27,12 @@ int ReadInto(const LanguageParser& parser, std::string_view text, KeyReadings& r
 
 void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
     readings.count = ReadInto(parser, text, readings);
+    for (int r = 0; r < readings.count; ++r) readings.raw[r] = readings.keys[r];
     if (parser.rewrites.empty()) return;
     for (int r = 0; r < readings.count; ++r) {
-        readings.rewritten[r] = readings.keys[r];
-        if (parser.rewrites.ApplyToText(readings.rewritten[r])) readings.keys[r] = readings.rewritten[r];
+        std::string& rewritten = readings.rewritten[r];
+        rewritten = readings.keys[r];
+        if (parser.rewrites.ApplyToText(rewritten)) readings.keys[r] = rewritten;
     }
     if (readings.count == 2 && readings.keys[0] == readings.keys[1]) readings.count = 1;
 }

@@ -15,8 +15,9 @@ namespace numberwords::parsing {
 struct KeyReadings {
     std::string storage[2];    // reused from text to text
     std::string rewritten[2];  // the keys after the spelling variants, where they changed
-    std::string_view keys[2];
-    int count = 0;  // how many different readings the text has (0 to 2)
+    std::string_view keys[2];  // what the parse looks up: the keys after the variants
+    std::string_view raw[2];   // the keys as read, before the variants
+    int count = 0;             // how many different readings the text has (0 to 2)
 
     std::span<const std::string_view> Keys() const { return {keys, static_cast<std::size_t>(count)}; }
 };

@@ -32,41 +32,41 @@ RawPieces LearnPieces(SpellProc spell, Shape shape, std::uint32_t base) {
     auto s = [&](std::uint32_t n) { return spell(static_cast<std::int32_t>(n)); };
 
     switch (shape) {
-    case Shape::Groups: {
-        // A piece in front of something is what is left of a number's text
-        // when the text of what follows is taken off its end. Two followers,
-        // one below the base and one above, show whether a piece changes with
-        // the size of what follows.
-        const std::uint32_t followers[] = {7, base + 7};
-        for (std::uint32_t g = 1; g < base; ++g) add(0, s(g), g);
-        for (std::uint32_t t = 1; t < base; ++t) {
-            add(1, s(t * base), PieceValue(t, true));
-            const std::string tail = s(7), full = s(t * base + 7);
-            if (EndsWith(full, tail)) add(1, full.substr(0, full.size() - tail.size()), PieceValue(t, false));
-        }
-        const std::uint32_t square = base * base;
-        for (std::uint32_t m = 1; m <= kLargest / square; ++m) {
-            add(2, s(m * square), PieceValue(m, true));
-            for (std::uint32_t f : followers) {
-                const std::string tail = s(f), full = s(m * square + f);
-                if (EndsWith(full, tail)) add(2, full.substr(0, full.size() - tail.size()), PieceValue(m, false));
+        case Shape::Groups: {
+            // A piece in front of something is what is left of a number's text
+            // when the text of what follows is taken off its end. Two followers,
+            // one below the base and one above, show whether a piece changes with
+            // the size of what follows.
+            const std::uint32_t followers[] = {7, base + 7};
+            for (std::uint32_t g = 1; g < base; ++g) add(0, s(g), g);
+            for (std::uint32_t t = 1; t < base; ++t) {
+                add(1, s(t * base), PieceValue(t, true));
+                const std::string tail = s(7), full = s(t * base + 7);
+                if (EndsWith(full, tail)) add(1, full.substr(0, full.size() - tail.size()), PieceValue(t, false));
             }
+            const std::uint32_t square = base * base;
+            for (std::uint32_t m = 1; m <= kLargest / square; ++m) {
+                add(2, s(m * square), PieceValue(m, true));
+                for (std::uint32_t f : followers) {
+                    const std::string tail = s(f), full = s(m * square + f);
+                    if (EndsWith(full, tail)) add(2, full.substr(0, full.size() - tail.size()), PieceValue(m, false));
+                }
+            }
+            break;
         }
-        break;
-    }
-    case Shape::Syllables: {
-        for (std::uint32_t d = 1; d <= 9; ++d) raw.syllables[d] = s(d);
-        const std::string ten = s(10);
-        if (ten.size() > raw.syllables[1].size()) raw.syllables[0] = ten.substr(raw.syllables[1].size());
-        for (const auto& syllable : raw.syllables) add(0, syllable, 0);
-        break;
-    }
-    case Shape::Myriads: {
-        for (std::uint32_t r = 1; r < 10000; ++r) add(0, s(r), r);
-        raw.mark = s(10000);
-        add(1, raw.mark, 0);
-        break;
-    }
+        case Shape::Syllables: {
+            for (std::uint32_t d = 1; d <= 9; ++d) raw.syllables[d] = s(d);
+            const std::string ten = s(10);
+            if (ten.size() > raw.syllables[1].size()) raw.syllables[0] = ten.substr(raw.syllables[1].size());
+            for (const auto& syllable : raw.syllables) add(0, syllable, 0);
+            break;
+        }
+        case Shape::Myriads: {
+            for (std::uint32_t r = 1; r < 10000; ++r) add(0, s(r), r);
+            raw.mark = s(10000);
+            add(1, raw.mark, 0);
+            break;
+        }
     }
 
     std::array<bool, 256> seen{};
@@ -96,19 +96,19 @@ WordGrammar::WordGrammar(const RawPieces& raw, const std::function<std::string(s
     mark_ = form(raw.mark);
 
     switch (shape_) {
-    case Shape::Groups:
-        longest_ = lasts_.LongestText() + 2 * std::max(followed_.LongestText(), alone_.LongestText());
-        break;
-    case Shape::Syllables: {
-        std::size_t widest = 0;
-        for (const auto& syllable : syllables_) widest = std::max(widest, syllable.size());
-        longest_ = 9 * widest;
-        break;
-    }
-    case Shape::Myriads:
-        // At most three counts of four digits and two marks.
-        longest_ = 3 * lasts_.LongestText() + 2 * mark_.size();
-        break;
+        case Shape::Groups:
+            longest_ = lasts_.LongestText() + 2 * std::max(followed_.LongestText(), alone_.LongestText());
+            break;
+        case Shape::Syllables: {
+            std::size_t widest = 0;
+            for (const auto& syllable : syllables_) widest = std::max(widest, syllable.size());
+            longest_ = 9 * widest;
+            break;
+        }
+        case Shape::Myriads:
+            // At most three counts of four digits and two marks.
+            longest_ = 3 * lasts_.LongestText() + 2 * mark_.size();
+            break;
     }
     // A bound, not a length: every number's words are far shorter than what
     // a hashed input may hold (kMaxWordsLength bytes, each at most one key).
@@ -125,15 +125,9 @@ std::size_t WordGrammar::MemoryBytes() const {
 void WordGrammar::Propose(std::string_view text, std::vector<std::int32_t>& out) const {
     if (text.empty() || text.size() > longest_) return;
     switch (shape_) {
-    case Shape::Groups:
-        ProposeGroups(HashedText(text, followed_.Endings()), 0, 0, true, out);
-        break;
-    case Shape::Syllables:
-        ProposeSyllables(text, 0, 0, 0, out);
-        break;
-    case Shape::Myriads:
-        ProposeMyriads(HashedText(text, nullptr), text.size(), out);
-        break;
+        case Shape::Groups: ProposeGroups(HashedText(text, followed_.Endings()), 0, 0, true, out); break;
+        case Shape::Syllables: ProposeSyllables(text, 0, 0, 0, out); break;
+        case Shape::Myriads: ProposeMyriads(HashedText(text, nullptr), text.size(), out); break;
     }
 }
 
@@ -152,7 +146,8 @@ void WordGrammar::ProposeGroups(const HashedText& text, std::size_t begin, std::
             if ((v & 2) != 0) {
                 ProposeGroups(text, end, scaled(v), false, out);
             } else {
-                for (std::uint32_t g : lasts_.FindRest(text, end)) out.push_back(static_cast<std::int32_t>(scaled(v) + g));
+                for (std::uint32_t g : lasts_.FindRest(text, end))
+                    out.push_back(static_cast<std::int32_t>(scaled(v) + g));
             }
         }
     });
