@@ -76,13 +76,19 @@ constexpr std::string_view kDetails =
     "  parse      the numbers whose words are WORDS (the arguments joined by one\n"
     "             blank), or each line of standard input: a row of the text\n"
     "             (escaped as in messages, see Output), a tab and the numbers,\n"
-    "             separated by commas. The text is read as a\n"
-    "             person types it: UTF-8 (or the single-byte text), any letter\n"
-    "             case, blanks anywhere or nowhere; hyphens, commas and\n"
-    "             apostrophes as the words have them\n"
+    "             separated by commas. The text is read as a person writes\n"
+    "             it: UTF-8 (or the single-byte text), any letter case (\"ss\"\n"
+    "             for the sharp s); blanks, hyphens, commas and invisible\n"
+    "             characters anywhere or nowhere; letters with or without\n"
+    "             accents; and each language's standard\n"
+    "             spellings beside the converter's (\"forty\" for \"fourty\",\n"
+    "             \"three hundred thirty-two\" without \"and\", \"honderd\" for\n"
+    "             \"eenhonderd\"). Apostrophes are letters\n"
     "  identify   every language and number whose words match WORDS, or each\n"
     "             line of standard input, read as parse reads it: a row of the\n"
-    "             code, the caption and the number per match\n"
+    "             code, the caption and the number per match; first the\n"
+    "             matches by the words' own letters, then those that need\n"
+    "             accents or a variant spelling\n"
     "\n"
     "Options:\n"
     "  --bytes      write the words as their raw single-byte text instead of\n"
@@ -131,6 +137,7 @@ constexpr std::string_view kDetails =
     "  $ zifferlinge-cli list fr '$10' 200000\n"
     ZIFFERLINGE_SAY_EXAMPLE
     "  $ zifferlinge-cli parse de drei hundert zw\xC3\xB6lf\n"
+    "  $ zifferlinge-cli parse en three hundred thirty-two\n"
     "  $ zifferlinge-cli identify \xCE\xB5\xCE\xBD\xCE\xB1\xCF\x82\n";
 
 const std::string& Details() {

@@ -57,10 +57,11 @@ TEST(ParseLenient, TypedTextAsTheRuleReadsIt) {
         // Full case mapping: sharp s, ss and capital sharp s are one.
         {"de", "DREISSIG", {30}},
         {"de", "drei\xE1\xBA\x9E" "ig", {30}},
-        // Accents fold where the language's rule says so, and not elsewhere.
+        // A letter counts with or without its accents, also a combining one.
         {"el", "\xCE\xAD\xCE\xBD\xCE\xB1\xCF\x82", {1}},  // "enas" with tonos
         {"es", "veinti\xC3\xBA" "n", {21}},
-        {"de", "dreihundertzwolf", {}},
+        {"de", "dreihundertzwolf", {312}},
+        {"de", "dreihundertzwo\xCC\x88lf", {312}},  // o and a combining diaeresis
         // The standard spellings beside the converter's own.
         {"en", "three hundred thirty-two", {332}},
         {"en", "forty", {40}},

@@ -17,7 +17,6 @@ constexpr std::string_view kHundredMillion = "\xE5\x84\x84";
 // "eintausend": "hunderttausend" would be 100,000 and 101,000).
 struct LanguageVariants {
     std::string_view code;
-    bool foldsAccents;
     std::span<const SpellingVariant> variants;
 };
 
@@ -149,22 +148,22 @@ constexpr SpellingVariant kHungarian[] = {
 };
 
 constexpr LanguageVariants kLanguages[] = {
-    {"de", false, kGerman},
-    {"da", false, kDanish},
-    {"en", false, kEnglish},
-    {"eo", true, kEsperanto},
-    {"fr", false, kFrench},
-    {"el", true, kGreek},
-    {"it", true, kItalian},
-    {"ja", false, kJapanese},
-    {"nl", false, kDutch},
-    {"pl", false, kPolish},
-    {"ru", false, kRussian},
-    {"sv", false, kSwedish},
-    {"es", true, kSpanish},
-    {"cs", false, kCzech},
-    {"tr", false, kTurkish},
-    {"hu", false, kHungarian},
+    {"de", kGerman},
+    {"da", kDanish},
+    {"en", kEnglish},
+    {"eo", kEsperanto},
+    {"fr", kFrench},
+    {"el", kGreek},
+    {"it", kItalian},
+    {"ja", kJapanese},
+    {"nl", kDutch},
+    {"pl", kPolish},
+    {"ru", kRussian},
+    {"sv", kSwedish},
+    {"es", kSpanish},
+    {"cs", kCzech},
+    {"tr", kTurkish},
+    {"hu", kHungarian},
 };
 
 const LanguageVariants* Find(std::size_t position) {
@@ -187,9 +186,9 @@ std::string_view HundredMillionSign(std::size_t position) {
     return language != nullptr && language->variants.data() == kJapanese ? kHundredMillion : std::string_view{};
 }
 
-bool FoldsAccents(std::size_t position) {
-    const LanguageVariants* language = Find(position);
-    return language != nullptr && language->foldsAccents;
-}
+// In every language: no two numbers' words differ only in their accents
+// (zifferlinge-sweep --parse counts the texts that stand for several
+// numbers, and finds none that folding makes).
+bool FoldsAccents(std::size_t position) { return position < LanguageTable.size(); }
 
 }  // namespace numberwords::parsing

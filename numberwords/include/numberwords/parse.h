@@ -12,14 +12,29 @@
 //
 // - Lenient, for text a person types. The text is read as UTF-8 with real
 //   letters (the characters of WordsToUtf8); text that is not valid UTF-8 is
-//   read as the language's single-byte code instead. Letter case is ignored
-//   (simple one-to-one case mapping: Latin, Latin extended, Greek and
-//   Cyrillic; final sigma counts as sigma, and dotless and dotted i count as
-//   i). Blanks (space and tab) are ignored altogether: at the ends, in runs,
-//   and also a missing or an extra blank between words is forgiven, so
-//   "ein hundert" matches like "einhundert". Every other character must be
-//   the words' own: hyphens, commas and apostrophes are not optional, and a
-//   character the language never writes matches nothing.
+//   read as the language's single-byte code instead. Then:
+//   - Letter case is ignored, with full case mapping for Latin, Greek and
+//     Cyrillic: final sigma counts as sigma, dotless and dotted i as i, and
+//     the sharp s as "ss" ("DREISSIG", "drei\u1E9Eig" and "drei\u00DFig" are one).
+//   - Blanks, hyphens and commas only separate words and count for nothing:
+//     "twenty-one", "twenty one" and "twentyone" are one, "vingt-et-un" is
+//     "vingt et un". So are invisible characters: soft hyphens, zero-width
+//     spaces and joiners, byte-order marks, no-break spaces.
+//   - A letter counts with or without its accents ("\u03AD\u03BD\u03B1\u03C2" is "\u03B5\u03BD\u03B1\u03C2",
+//     "veinti\u00FAn" is "veintiun", "na\u016D" is the converter's
+//     "na\u00FB", "zwolf" is "zw\u00F6lf"), and a combining accent counts
+//     for nothing: in no language do two numbers' words differ only in
+//     their accents.
+//   - Each language accepts the standard spellings where its converter
+//     writes another, and the words it leaves out or adds: "forty" for
+//     "fourty", "three hundred thirty-two" without "and", Dutch "honderd"
+//     and Hungarian "sz\u00E1z" without "een"/"egy", Japanese \u5104 for the
+//     myriad of myriads, Russian "-\u043D\u0430\u0434\u0446\u0430\u0442\u044C", the
+//     Greek standard and feminine forms (a table per language, kept where no
+//     text would stand for two numbers; German "tausend" for "eintausend" is
+//     not one, as "hunderttausend" would be 100,000 and 101,000).
+//   Apostrophes are letters (Klingon "wa'"), and a character the language
+//   never writes matches nothing.
 //
 // All functions are safe to call from many threads at once. The tables are
 // built on first use of a language (a few milliseconds) and stay within a few
@@ -56,8 +71,10 @@ struct LanguageMatch {
     friend bool operator==(const LanguageMatch&, const LanguageMatch&) = default;
 };
 
-// Every (language, number) pair whose words match `text` leniently, by
-// position and then by number.
+// Every (language, number) pair whose words match `text` leniently: first
+// those whose letters are the words' own (case, blanks and separators
+// aside), then those that need accents folded or a variant spelling; each
+// group by position and then by number.
 std::vector<LanguageMatch> Identify(std::string_view text);
 
 }  // namespace numberwords
