@@ -111,11 +111,16 @@ export interface Zifferlinge {
   /**
    * The numbers from 1 to 999,999,999 whose words in `lang` are `text`, ascending: real letters (a
    * string) or the converter's single-byte text (a Uint8Array). Leniently (the default) letter case
-   * and blanks do not count; with `exact` the words must be exactly as spell or spellBytes gives them.
+   * (the sharp s is ss), blanks, hyphens, commas, invisible characters and accents do not count, and each
+   * language's standard spellings stand beside the converter's ("forty" for "fourty", English
+   * without "and"); with `exact` the words must be exactly as spell or spellBytes gives them.
    * Where a language writes several numbers alike, all come.
    */
   parse(text: string | Uint8Array, lang: Language, options?: ParseOptions): number[];
-  /** Every language and number whose words `text` is (leniently), by position and number. */
+  /**
+   * Every language and number whose words `text` is (leniently): first those by the words' own
+   * letters, then those that need accents or a variant spelling, each by position and number.
+   */
   identify(text: string | Uint8Array): Identification[];
   /** The listing that the window shows for the two bound texts ("1", "$1F", " 25000"). */
   listRange(fromText: string, toText: string, lang: Language): Listing;

@@ -51,8 +51,14 @@ def list_range(from_text: str, to_text: str, lang: LanguageName) -> Listing:
 def parse(text: Union[str, bytes], lang: LanguageName, exact: bool = False) -> List[int]:
     """The numbers from 1 to 999,999,999 whose words in lang are text, ascending.
 
-    Leniently (the default) letter case and blanks do not count; exact=True
-    wants the words exactly as spell() (str) or spell_bytes() (bytes) gives them."""
+    Leniently (the default) letter case (the sharp s is ss), blanks, hyphens, commas,
+    invisible characters and accents do not count, and each language's
+    standard spellings stand beside the converter's ("forty" for "fourty",
+    English without "and"); exact=True wants the words exactly as spell()
+    (str) or spell_bytes() (bytes) gives them."""
 
 def identify(text: Union[str, bytes]) -> List[Identification]:
-    """Every language and number whose words text is (leniently), by position and number."""
+    """Every language and number whose words text is (leniently).
+
+    First those by the words' own letters, then those that need accents or a
+    variant spelling; each by position and number."""
