@@ -19,7 +19,11 @@ for target in "${targets[@]}"; do
     work="build-fuzz/$target"
     mkdir -p "$work/corpus"
     log="$work/last-run.log"
-    if (cd "$work" && "../bin/$target" corpus -max_total_time="$seconds" -print_final_stats=1 \
+    # A target's seeds (fuzz/<name>_seeds/, read besides its corpus) and dictionary (fuzz/<name>.dict).
+    extra=()
+    [ -d "fuzz/${target#fuzz_}_seeds" ] && extra+=("../../fuzz/${target#fuzz_}_seeds")
+    [ -f "fuzz/${target#fuzz_}.dict" ] && extra+=("-dict=../../fuzz/${target#fuzz_}.dict")
+    if (cd "$work" && "../bin/$target" corpus "${extra[@]}" -max_total_time="$seconds" -print_final_stats=1 \
             >"last-run.log" 2>&1); then
         result="no finding"
     else
