@@ -92,9 +92,28 @@ constexpr SpellingVariant kGreek[] = {
     {"\xCE\xB5\xCE\xBD\xCE\xBD\xCE\xB9\xCE\xB1\xCE\xBA\xCE\xBF\xCF\x83\xCE\xBF\xCE\xB9",
      "\xCE\xB5\xCE\xBD\xCE\xBD\xCE\xB9\xCE\xB1\xCE\xBA\xCE\xBF\xCF\x83\xCE\xB9\xCE\xB5\xCF\x82"},
 };
+// Italian: "uno" after the tens elided before "mila" and "milioni" as ICU
+// writes it ("ventunmila"); a rule for "unomila" alone would overlap the
+// one for "centouno".
 constexpr SpellingVariant kItalian[] = {
     {"centu", "centou"},
     {"cento", "centoo"},
+    {"ventunomila", "ventunmila"},
+    {"ventunomilioni", "ventunmilioni"},
+    {"trentunomila", "trentunmila"},
+    {"trentunomilioni", "trentunmilioni"},
+    {"quarantunomila", "quarantunmila"},
+    {"quarantunomilioni", "quarantunmilioni"},
+    {"cinquantunomila", "cinquantunmila"},
+    {"cinquantunomilioni", "cinquantunmilioni"},
+    {"sessantunomila", "sessantunmila"},
+    {"sessantunomilioni", "sessantunmilioni"},
+    {"settantunomila", "settantunmila"},
+    {"settantunomilioni", "settantunmilioni"},
+    {"ottantunomila", "ottantunmila"},
+    {"ottantunomilioni", "ottantunmilioni"},
+    {"novantunomila", "novantunmila"},
+    {"novantunomilioni", "novantunmilioni"},
 };
 // Japanese: the sign of a hundred million for the converter's myriad of
 // myriads. Where myriads follow, it stands for the first of two myriad signs
@@ -113,6 +132,9 @@ constexpr SpellingVariant kPolish[] = {
      "tysi\xC4\x85" "ce"},
     {"jeden tysi\xC4\x85" "c",
      "tysi\xC4\x85" "c"},
+    {"dwa miliona", "dwa miliony"},
+    {"trzy miliona", "trzy miliony"},
+    {"cztery miliona", "cztery miliony"},
 };
 constexpr SpellingVariant kRussian[] = {
     {"\xD1\x82\xD1\x8B\xD1\x81\xD1\x8F\xD1\x87\xD0\xB8",
