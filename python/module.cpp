@@ -381,7 +381,10 @@ PYBIND11_MODULE(_native, m) {
           "The words of every number in range(start, stop), in real letters, in one call.");
     m.def("parse", &Parse, py::arg("text"), py::arg("lang"), py::arg("exact") = false,
           "The numbers whose words in language lang are text, ascending.");
-    m.def("identify", &Identify, py::arg("text"), "(position, number) of every language and number whose words text is, by the words' own letters first.");
+    m.def("identify",
+          &Identify,
+          py::arg("text"),
+          "(position, number) of every language and number whose words text is, by the words' own letters first.");
     m.def("languages", &Languages, "(position, code, caption, font) of each language, in position order.");
     m.def("list_range", &ListRange, py::arg("from_text"), py::arg("to_text"), py::arg("lang"),
           "The window's listing of two bound texts: (from_text, from_changed, to_text, to_changed, "
