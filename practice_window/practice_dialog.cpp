@@ -68,7 +68,8 @@ QString Marked(const std::vector<practice::Segment>& segments, const char* style
 // What may be typed as the answer.
 QString InputNoteFor(std::size_t position, Direction way) {
     if (!Info(way).AnswerInWords) return "Die Zahl in Ziffern, auch in Dreiergruppen (12 345).";
-    QString base = "Gro\xC3\x9F- und Kleinschreibung und Leerzeichen z\xC3\xA4hlen nicht.";
+    QString base = "Gro\xC3\x9F- und Kleinschreibung, Akzente, Leerzeichen und Bindestriche z\xC3\xA4hlen nicht; "
+                   "\xC3\xBC" "bliche andere Schreibweisen gelten auch.";
     const std::string_view code = numberwords::LanguageCode(position);
     const QString kana = Utf8(practice::KanaOf(21));
     if (code == "ja") {

@@ -20,7 +20,8 @@ function marked(segments, className) {
 // What may be typed, as the window says it.
 function inputNote(practice, language, direction) {
     if (!direction.answerInWords) return 'Die Zahl in Ziffern, auch in Dreiergruppen (12 345).';
-    const base = 'Gro\u00df- und Kleinschreibung und Leerzeichen z\u00e4hlen nicht.';
+    const base = 'Gro\u00df- und Kleinschreibung, Akzente, Leerzeichen und Bindestriche z\u00e4hlen nicht; ' +
+        '\u00fcbliche andere Schreibweisen gelten auch.';
     const example = practice.shown(21, language.position);
     if (language.code === 'ja') {
         return `Zahlzeichen (${example.words}) \u00fcber die Eingabemethode des Systems, oder die Silben der Umschrift ` +
