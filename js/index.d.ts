@@ -32,6 +32,10 @@ export interface LanguageInfo {
   caption: string;
   /** The face in which the window shows the words ("Verdana", "NumCyril", ...). */
   font: string;
+  /** The size of that face in the window, in points. */
+  fontSize: number;
+  /** The BCP 47 tag of the words, for a lang attribute: the code, or a private-use tag ("art-x-uni"). */
+  tag: string;
 }
 
 export interface ListingRow {
@@ -89,7 +93,7 @@ export interface ParseOptions {
 }
 
 export interface Zifferlinge {
-  /** The 23 languages in position order (a fresh array each call). */
+  /** The languages in position order (a fresh array each call). */
   languages(): LanguageInfo[];
   /** The words of `n` in real letters. */
   spell(n: number, lang: Language): string;

@@ -224,8 +224,8 @@ function bindings(wasm) {
 
   wasm._zl_languages();
   const table = lines(decoder.decode(resultBytes())).map((line) => {
-    const [pos, code, caption, font] = line.split('\t');
-    return { position: Number(pos), code, caption, font };
+    const [pos, code, caption, font, fontSize, tag] = line.split('\t');
+    return { position: Number(pos), code, caption, font, fontSize: Number(fontSize), tag };
   });
 
   // Each language's model: undefined until learnt, null where none fits.

@@ -113,7 +113,7 @@ ListingResult ListRange(std::string_view fromText, std::string_view toText, std:
 
     ListingResult result;
     result.Bounds = CorrectBounds(fromText, toText);
-    result.FontName = language.FontName;
+    result.Font = language.Font;
     result.FontSize = language.FontSize;
 
     const Bounds& bounds = result.Bounds;

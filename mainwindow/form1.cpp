@@ -63,11 +63,10 @@ struct QtListingForm {
     std::uint32_t Ticks() { return Form.TickSource(); }
     int Position() const { return Form.RadioItemIndex(); }
     void SetWordsFont(const numberwords::LanguageEntry& language) {
-        const auto code = numberwords::DisplayFontOfFace(language.FontName).value_or(numberwords::DisplayFont::Verdana);
+        const std::string_view face = numberwords::FontFaceName(language.Font);
         Form.ListBox1->SetListFont(
-            toolkit::DesignFont(QString::fromLatin1(language.FontName.data(), static_cast<int>(language.FontName.size())),
-                                language.FontSize),
-            WordCode(code));
+            toolkit::DesignFont(QString::fromLatin1(face.data(), static_cast<int>(face.size())), language.FontSize),
+            WordCode(language.Font));
     }
     std::string Edit1Text() const { return Form.Edit1->text().toStdString(); }
     std::string Edit2Text() const { return Form.Edit2->text().toStdString(); }

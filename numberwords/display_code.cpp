@@ -156,14 +156,32 @@ std::string_view FontFaceName(DisplayFont font) {
     return "Verdana";
 }
 
-std::optional<DisplayFont> DisplayFontOfFace(std::string_view face) {
-    for (DisplayFont font : kAllDisplayFonts) {
-        if (FontFaceName(font) == face) return font;
-    }
-    return std::nullopt;
+char32_t DisplayChar(DisplayFont font, unsigned char byte) { return TableOf(font)[byte]; }
+
+namespace {
+
+ShownChars Shown(const CodeTable& table) {
+    ShownChars t{};
+    for (unsigned b = 0; b < 256; ++b) t[b] = table[b] != 0 ? table[b] : U'\uFFFD';
+    return t;
 }
 
-char32_t DisplayChar(DisplayFont font, unsigned char byte) { return TableOf(font)[byte]; }
+}  // namespace
+
+const ShownChars& ShownCharsOf(DisplayFont font) {
+    // Filled at first use rather than compiled in: the web edition's binary
+    // carries no second copy of the tables.
+    static const std::array<ShownChars, 5> kShown = {
+        Shown(kVerdana), Shown(kNumCyril), Shown(kNumLatin), Shown(kNumGreek), Shown(kNumJapan)};
+    switch (font) {
+        case DisplayFont::NumCyril: return kShown[1];
+        case DisplayFont::NumLatin: return kShown[2];
+        case DisplayFont::NumGreek: return kShown[3];
+        case DisplayFont::NumJapan: return kShown[4];
+        case DisplayFont::Verdana: break;
+    }
+    return kShown[0];
+}
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -200,10 +218,11 @@ struct Utf8Table {
 };
 
 Utf8Table MakeUtf8Table(const CodeTable& table) {
+    const ShownChars shown = Shown(table);
     Utf8Table t;
     for (unsigned b = 0; b < 256; ++b) {
         std::string one;
-        AppendUtf8(one, table[b] != 0 ? table[b] : U'\uFFFD');
+        AppendUtf8(one, shown[b]);
         for (std::size_t i = 0; i < one.size(); ++i) t.bytes[b][i] = one[i];
         t.size[b] = static_cast<unsigned char>(one.size());
         if (b >= 0x20 && b < 0x7F && (one.size() != 1 || static_cast<unsigned char>(one[0]) != b)) {

@@ -22,8 +22,7 @@ std::string_view LanguageCode(std::size_t position) {
 }
 
 DisplayFont LanguageFont(std::size_t position) {
-    if (position >= LanguageTable.size()) return DisplayFont::Verdana;
-    return DisplayFontOfFace(LanguageTable[position].FontName).value_or(DisplayFont::Verdana);
+    return position < LanguageTable.size() ? LanguageTable[position].Font : DisplayFont::Verdana;
 }
 
 }  // namespace numberwords

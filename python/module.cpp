@@ -118,66 +118,38 @@ std::size_t Position(py::handle lang) {
     return found;
 }
 
-// Which character each byte of a font stands for, U+FFFD where none: the
-// library's display code, read into one table per font when the module loads
-// so that a str is built straight from the words' bytes. All of them lie in
-// the Basic Multilingual Plane, which ReadCharTables makes sure of.
-using CharTable = std::array<Py_UCS2, 256>;
-std::array<CharTable, numberwords::kAllDisplayFonts.size()> charTables;
-
-void ReadCharTables() {
-    for (const numberwords::DisplayFont font : numberwords::kAllDisplayFonts) {
-        for (unsigned b = 0; b < 256; ++b) {
-            const char32_t c = numberwords::DisplayChar(font, static_cast<unsigned char>(b));
-            if (c > 0xFFFF) throw std::runtime_error("a display character beyond U+FFFF");
-            charTables[static_cast<std::size_t>(font)][b] = c != 0 ? static_cast<Py_UCS2>(c) : 0xFFFD;
-        }
-    }
-}
-
-const CharTable& CharTableOf(numberwords::DisplayFont font) { return charTables[static_cast<std::size_t>(font)]; }
-
-// The table of each position's font, looked up once.
-std::vector<const CharTable*> positionChars;
-
-void ReadPositionChars() {
-    for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
-        positionChars.push_back(&CharTableOf(numberwords::LanguageFont(p)));
-    }
-}
-
 // The words as a new str of their real letters (a new reference), or nullptr
-// with a Python error set. The characters are looked up once; their bits
-// or-ed together tell the narrowest kind of str that holds them all, as
-// Python wants it (below 0x80, below 0x100, else two bytes).
-PyObject* NewWordsText(std::string_view words, const CharTable& chars) {
+// with a Python error set. The characters (the library's ShownCharsOf) are
+// looked up once; their bits or-ed together tell the narrowest kind of str
+// that holds them all, as Python wants it (below 0x80, below 0x100, below
+// 0x10000, else four bytes).
+PyObject* NewWordsText(std::string_view words, const numberwords::ShownChars& chars) {
     constexpr std::size_t kShort = numberwords::kMaxWordsLength;
-    Py_UCS2 onStack[kShort];
-    std::vector<Py_UCS2> onHeap;  // texts longer than any words: captions, bound texts
-    Py_UCS2* units = onStack;
+    char32_t onStack[kShort];
+    std::vector<char32_t> onHeap;  // texts longer than any words: captions, bound texts
+    char32_t* units = onStack;
     if (words.size() > kShort) {
         onHeap.resize(words.size());
         units = onHeap.data();
     }
-    Py_UCS2 bits = 0;
+    char32_t bits = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         units[i] = chars[static_cast<unsigned char>(words[i])];
         bits |= units[i];
     }
     const auto size = static_cast<Py_ssize_t>(words.size());
-    PyObject* text = PyUnicode_New(size, bits);
+    PyObject* text = PyUnicode_New(size, std::min<Py_UCS4>(bits, 0x10FFFF));
     if (text == nullptr) return nullptr;
-    if (PyUnicode_KIND(text) == PyUnicode_1BYTE_KIND) {
-        Py_UCS1* out = PyUnicode_1BYTE_DATA(text);
-        for (Py_ssize_t i = 0; i < size; ++i) out[i] = static_cast<Py_UCS1>(units[i]);
-    } else {
-        std::memcpy(PyUnicode_2BYTE_DATA(text), units, words.size() * sizeof(Py_UCS2));
+    switch (PyUnicode_KIND(text)) {
+        case PyUnicode_1BYTE_KIND: std::copy(units, units + size, PyUnicode_1BYTE_DATA(text)); break;
+        case PyUnicode_2BYTE_KIND: std::copy(units, units + size, PyUnicode_2BYTE_DATA(text)); break;
+        default: std::copy(units, units + size, PyUnicode_4BYTE_DATA(text)); break;
     }
     return text;
 }
 
 py::str WordsText(std::string_view words, numberwords::DisplayFont font) {
-    PyObject* text = NewWordsText(words, CharTableOf(font));
+    PyObject* text = NewWordsText(words, numberwords::ShownCharsOf(font));
     if (text == nullptr) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(text);
 }
@@ -186,8 +158,9 @@ py::str Spell(py::handle n, py::handle lang) {
     const std::int32_t value = Int32(n, "n");
     const std::size_t p = Position(lang);
     char words[numberwords::kSpellBufferSize];
-    const std::size_t size = numberwords::LanguageTable[p].SpellInto(value, words);
-    PyObject* text = NewWordsText({words, size}, *positionChars[p]);
+    const numberwords::LanguageEntry& language = numberwords::LanguageTable[p];
+    const std::size_t size = language.SpellInto(value, words);
+    PyObject* text = NewWordsText({words, size}, numberwords::ShownCharsOf(language.Font));
     if (text == nullptr) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(text);
 }
@@ -208,8 +181,9 @@ py::list SpellRange(py::handle start, py::handle stop, py::handle lang) {
     const std::int64_t first = IntIn(start, "start", kInt32Min, kInt32Max);
     const std::int64_t end = IntIn(stop, "stop", kInt32Min, kInt32Max + 1);
     const std::size_t p = Position(lang);
-    const numberwords::SpellIntoProc spell = numberwords::LanguageTable[p].SpellInto;
-    const CharTable& chars = *positionChars[p];
+    const numberwords::LanguageEntry& language = numberwords::LanguageTable[p];
+    const numberwords::SpellIntoProc spell = language.SpellInto;
+    const numberwords::ShownChars& chars = numberwords::ShownCharsOf(language.Font);
     // The whole list first: a range whose list cannot be held raises
     // MemoryError before any work.
     const std::int64_t count = end > first ? end - first : 0;
@@ -245,9 +219,12 @@ py::list Languages() {
     py::list table;
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const auto& entry = numberwords::LanguageTable[p];
-        table.append(py::make_tuple(p, py::str(std::string(entry.Code)),
+        table.append(py::make_tuple(p,
+                                    py::str(std::string(entry.Code)),
                                     WordsText(entry.Caption, numberwords::DisplayFont::Verdana),
-                                    py::str(std::string(entry.FontName))));
+                                    py::str(std::string(numberwords::FontFaceName(entry.Font))),
+                                    entry.FontSize,
+                                    py::str(std::string(entry.Tag))));
     }
     return table;
 }
@@ -256,7 +233,7 @@ py::tuple ListRange(py::handle fromText, py::handle toText, py::handle lang) {
     const listing::Bounds bounds =
         listing::CorrectBounds(Utf8Of(fromText, "from_text"), Utf8Of(toText, "to_text"));
     const std::size_t p = Position(lang);
-    const numberwords::DisplayFont font = numberwords::LanguageFont(p);
+    const numberwords::DisplayFont font = numberwords::LanguageTable[p].Font;
     py::list rows;
     listing::ForEachRow(bounds, p, [&](std::string_view numeral, std::string_view words) {
         rows.append(py::make_tuple(py::str(numeral.data(), numeral.size()), WordsText(words, font)));
@@ -372,8 +349,6 @@ PyMethodDef fastMethods[] = {
 }  // namespace
 
 PYBIND11_MODULE(_native, m) {
-    ReadCharTables();
-    ReadPositionChars();
     m.doc() = "The converters of the Zifferlinge C++ library; use the zifferlinge package.";
     m.attr("__version__") = ZIFFERLINGE_VERSION;
     if (PyModule_AddFunctions(m.ptr(), fastMethods) != 0) throw py::error_already_set();

@@ -2,6 +2,8 @@
 
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numberwords/display_code.h"
@@ -46,11 +48,28 @@ TEST(DisplayCode, LettersADisplayFontDoesNotCarryAreMarked) {
     EXPECT_EQ(WordsToUtf8("\xE4", DisplayFont::NumLatin), "\uFFFD");
 }
 
-TEST(DisplayCode, FaceNamesRoundTrip) {
+// The faces that the window asks for, and the font resources are named by.
+TEST(DisplayCode, FaceNames) {
+    const std::pair<DisplayFont, std::string_view> faces[] = {
+        {DisplayFont::Verdana, "Verdana"},
+        {DisplayFont::NumCyril, "NumCyril"},
+        {DisplayFont::NumLatin, "NumLatin"},
+        {DisplayFont::NumGreek, "NumGreek"},
+        {DisplayFont::NumJapan, "NumJapan"},
+    };
+    for (const auto& [font, face] : faces) EXPECT_EQ(numberwords::FontFaceName(font), face);
+}
+
+// The table a binding builds its strings from says what the conversions write.
+TEST(DisplayCode, ShownCharsAreWhatEachByteConvertsTo) {
     for (DisplayFont font : numberwords::kAllDisplayFonts) {
-        EXPECT_EQ(numberwords::DisplayFontOfFace(numberwords::FontFaceName(font)), font);
+        const numberwords::ShownChars& chars = numberwords::ShownCharsOf(font);
+        for (unsigned b = 0; b < 256; ++b) {
+            std::string one;
+            numberwords::AppendUtf8(one, chars[b]);
+            EXPECT_EQ(one, WordsToUtf8(std::string(1, static_cast<char>(b)), font)) << b;
+        }
     }
-    EXPECT_FALSE(numberwords::DisplayFontOfFace("Arial").has_value());
 }
 
 // Turkish c with cedilla (NumLatin 0xA6) is U+00E7, where the font draws

@@ -44,6 +44,8 @@ namespace {
 
 using Rows = std::vector<std::pair<QString, QString>>;
 
+std::size_t PositionOf(std::string_view code) { return numberwords::FindLanguage(code).value(); }
+
 // What a listing of from..to in `position` must hold, straight from the converter.
 Rows Expected(std::size_t position, int from, int to) {
     Rows rows;
@@ -138,10 +140,11 @@ class ListingActionsTest : public QObject {
     std::unique_ptr<TForm1> form;
     ListingActions* actions = nullptr;
 
-    void List(int from, int to, int position) {
+    void List(int from, int to, std::string_view code) { ListAt(from, to, PositionOf(code)); }
+    void ListAt(int from, int to, std::size_t position) {
         form->Edit1->setText(QString::number(from));
         form->Edit2->setText(QString::number(to));
-        form->SetRadioItemIndex(position);
+        form->SetRadioItemIndex(static_cast<int>(position));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
@@ -202,7 +205,7 @@ private slots:
         QVERIFY(actions->PracticeAction->isEnabled());
         actions->Menu()->close();
 
-        List(1, 50, 0);
+        List(1, 50, "de");
         form->ListBox2->SetItemIndex(4);
         form->ListBox1->SetItemIndex(4);
         for (toolkit::ListBox* list : {form->ListBox1, form->ListBox2}) {
@@ -282,7 +285,7 @@ private slots:
     }
 
     void copyTakesTheSelectedRowAndCopyAllEveryRow() {
-        List(1, 25000, 2);
+        List(1, 25000, "en");
         QCOMPARE(form->ListBox1->Count(), 25000);
         form->ListBox1->SetItemIndex(11);
         form->ListBox2->SetItemIndex(11);
@@ -294,7 +297,7 @@ private slots:
         form->ListBox1->setFocus();
         QTest::keyClick(form->ListBox1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QString expected;
-        for (const auto& [numeral, words] : Expected(2, 1, 25000)) expected += numeral + '\t' + words + '\n';
+        for (const auto& [numeral, words] : Expected(PositionOf("en"), 1, 25000)) expected += numeral + '\t' + words + '\n';
         QCOMPARE(QApplication::clipboard()->text(), expected);
     }
 
@@ -307,7 +310,7 @@ private slots:
             // Teens, tens, hundreds and thousands, and the longest words at the top of the range.
             const std::pair<int, int> ranges[] = {{1, 130}, {999999950, 999999999}};
             for (const auto& [from, to] : ranges) {
-                List(from, to, int(p));
+                ListAt(from, to, p);
                 const Rows expected = Expected(p, from, to);
                 const QString base = dir.filePath(QString("%1-%2").arg(p).arg(from));
                 QVERIFY(actions->SaveTo(base + ".txt", row_formats::Format::Text));
@@ -326,7 +329,7 @@ private slots:
 
     void saveAsUsesTheChosenFileAndFormat() {
         QTemporaryDir dir;
-        List(1, 3, 4);
+        List(1, 3, "fr");
         actions->ChooseSaveTarget = [&] {
             return ListingActions::SaveTarget{dir.filePath("chart.csv"), row_formats::Format::Csv};
         };
@@ -367,7 +370,7 @@ private slots:
     // that type, and after CSV (Excel) with that one.
     void theSaveDialogTakesTheTypedEndingAndRemembersFolderAndType() {
         QTemporaryDir dir;
-        List(1, 3, 0);
+        List(1, 3, "de");
         const QStringList filters = [] {
             QStringList list;
             for (const row_formats::SaveFormat& format : row_formats::kSaveFormats) {
@@ -418,7 +421,7 @@ private slots:
     void thePrintDialogRemembersTheLastPrint() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("sub"));
-        List(1, 3, 0);
+        List(1, 3, "de");
         QString proposed;
         QPageLayout layout;
         actions->ChoosePrintSettings = [&](QPrinter& printer, bool) {
@@ -433,7 +436,7 @@ private slots:
         actions->PrintAction->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!actions->Printing(), 60000);
         QVERIFY(QFileInfo(dir.filePath("sub/first.pdf")).size() > 0);
-        List(5, 9, 2);
+        List(5, 9, "en");
         actions->PrintAction->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!actions->Printing(), 60000);
         QCOMPARE(proposed, dir.filePath("sub/Zifferlinge-en-5-9.pdf"));
@@ -446,7 +449,7 @@ private slots:
         QFile blocker(dir.filePath("a-file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        List(1, 200, 0);
+        List(1, 200, "de");
         const QString pipe = dir.filePath("a-pipe");
         QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
         const QString targets[] = {
@@ -470,7 +473,7 @@ private slots:
 
     void printerThatCannotStartGivesAnErrorBox() {
         QTemporaryDir dir;
-        List(1, 20, 0);
+        List(1, 20, "de");
         auto printer = std::make_unique<QPrinter>();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(dir.filePath("missing/folder/chart.pdf"));
@@ -483,13 +486,13 @@ private slots:
     void printingToPdfHoldsEveryPageWithHeaderAndNumbers() {
         // English, whose words the PDF's text shows letter for letter.
         QTemporaryDir dir;
-        List(1, 2500, 2);
+        List(1, 2500, "en");
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(dir.filePath("chart.pdf"));
         actions->PrintInBackground(std::move(printer));
         QVERIFY(actions->Printing());  // the window goes on meanwhile
-        List(1, 3, 0);                 // and may list anew: the rows were taken at once
+        List(1, 3, "de");                 // and may list anew: the rows were taken at once
         QTRY_VERIFY_WITH_TIMEOUT(!actions->Printing(), 60000);
         QVERIFY(OpenBox(form.get()) == nullptr);
 
@@ -537,7 +540,7 @@ private slots:
         QFETCH(QString, details);
         auto log = std::make_shared<FakeOutput::Log>();
         actions->SetAudioOutput([&] { return std::make_unique<FakeOutput>(log, reason.toStdString()); });
-        List(1, 20, 0);
+        List(1, 20, "de");
         form->ListBox1->SetItemIndex(2);
         actions->UpdateItems(form->ListBox1);
         actions->SpeakAction->trigger();
@@ -558,7 +561,7 @@ private slots:
             return ++made == 1 ? std::make_unique<FakeOutput>(held, std::nullopt, true)
                                : std::make_unique<FakeOutput>(played);
         });
-        List(12340, 12350, 7);
+        List(12340, 12350, "ja");
         form->ListBox1->SetItemIndex(5);
         form->ListBox2->SetItemIndex(5);
         actions->SpeakAction->trigger();

@@ -35,6 +35,8 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+int PositionOf(std::string_view code) { return static_cast<int>(numberwords::FindLanguage(code).value()); }
+
 // What `zifferlinge-cli list` writes: the numeral and the words, blank-separated pieces.
 QStringList CliPieces(std::size_t position, int from, int to) {
     const QString code = QString::fromLatin1(numberwords::LanguageCode(position).data(),
@@ -158,12 +160,12 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QSizeF>("paper");  // millimetres
-        QTest::newRow("English, short words") << 2 << 1 << 3000 << QSizeF(210, 297);
-        QTest::newRow("German 25000") << 0 << 1 << 25000 << QSizeF(210, 297);
-        QTest::newRow("Japanese signs") << 7 << 1 << 5000 << QSizeF(210, 297);
-        QTest::newRow("Russian, landscape") << 13 << 1 << 5000 << QSizeF(297, 210);
-        QTest::newRow("German, longest words, narrow page") << 0 << 999999900 << 999999999 << QSizeF(80, 120);
-        QTest::newRow("Latin, long words with blanks, narrow page") << 9 << 777777700 << 777777799 << QSizeF(80, 120);
+        QTest::newRow("English, short words") << PositionOf("en") << 1 << 3000 << QSizeF(210, 297);
+        QTest::newRow("German 25000") << PositionOf("de") << 1 << 25000 << QSizeF(210, 297);
+        QTest::newRow("Japanese signs") << PositionOf("ja") << 1 << 5000 << QSizeF(210, 297);
+        QTest::newRow("Russian, landscape") << PositionOf("ru") << 1 << 5000 << QSizeF(297, 210);
+        QTest::newRow("German, longest words, narrow page") << PositionOf("de") << 999999900 << 999999999 << QSizeF(80, 120);
+        QTest::newRow("Latin, long words with blanks, narrow page") << PositionOf("la") << 777777700 << 777777799 << QSizeF(80, 120);
     }
     void columnsFillThePage() {
         QFETCH(int, position);
@@ -232,7 +234,7 @@ private slots:
 
     // The print dialog's range: all rows, some pages, or the selected row.
     void theChosenRangeIsPrinted() {
-        ListedRows rows = List(1, 3000, 2);
+        ListedRows rows = List(1, 3000, PositionOf("en"));
         const QString all = Print(rows, "all.pdf");
         const QString text = Run("pdftotext", {all, "-"});
         const qsizetype pages = text.count('\f');
@@ -273,7 +275,7 @@ private slots:
 
     // The real print dialog offers the selection while a row is selected.
     void thePrintDialogOffersTheSelection() {
-        List(1, 20, 0);
+        List(1, 20, PositionOf("de"));
         for (bool selected : {false, true}) {
             form->ListBox1->SetItemIndex(selected ? 3 : -1);
             form->ListBox2->SetItemIndex(selected ? 3 : -1);

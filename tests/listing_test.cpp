@@ -75,7 +75,7 @@ TEST(ListRange, BoundsAreCorrectedAndCut) {
 }
 
 TEST(ListRange, RowsPairNumeralsWithUnchangedWords) {
-    const auto result = ListRange("99", "102", 0);
+    const auto result = ListRange("99", "102", numberwords::FindLanguage("de").value());
     ASSERT_EQ(result.Rows.size(), 4u);
     for (std::size_t i = 0; i < result.Rows.size(); ++i) {
         const std::int32_t n = 99 + static_cast<std::int32_t>(i);
@@ -83,7 +83,7 @@ TEST(ListRange, RowsPairNumeralsWithUnchangedWords) {
         EXPECT_EQ(result.Rows[i].Words, numberwords::SpellGerman(n));
     }
     EXPECT_EQ(result.Rows[2].Words, "einhunderteins");
-    EXPECT_EQ(result.FontName, "Verdana");
+    EXPECT_EQ(result.Font, numberwords::DisplayFont::Verdana);
     EXPECT_EQ(result.FontSize, 10);
 }
 

@@ -24,10 +24,14 @@ class WindowTest : public QObject {
 
     std::unique_ptr<TForm1> form;
 
-    void List(const QString& from, const QString& to, int position = 0) {
+    static const numberwords::LanguageEntry& Row(std::string_view code) {
+        return numberwords::Language(numberwords::FindLanguage(code).value());
+    }
+
+    void List(const QString& from, const QString& to, std::string_view code = "de") {
         form->Edit1->setText(from);
         form->Edit2->setText(to);
-        form->SetRadioItemIndex(position);
+        form->SetRadioItemIndex(static_cast<int>(numberwords::FindLanguage(code).value()));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCoreApplication::processEvents();  // the lists lay out their rows, as before a user's next step
     }
@@ -132,8 +136,7 @@ private slots:
     // The rows are written straight into the lists' storage, which must
     // grow in the middle of a listing of long words without losing a row.
     void aLongListingOfLongWordsKeepsEveryRow() {
-        const int sorbian = static_cast<int>(numberwords::FindLanguage("hsb").value());
-        List("999975000", "999999999", sorbian);
+        List("999975000", "999999999", "hsb");
         QCOMPARE(form->ListBox1->Count(), 25000);
         for (int row = 0; row < 25000; row += 997) {
             const std::int32_t n = 999'975'000 + row;
@@ -157,26 +160,25 @@ private slots:
 
     void switchesTheWordsFontAndRefitsTheHeight() {
         const int numeralsHeight = form->ListBox2->height();
-        for (int position : {7, 0, 17}) {
-            List("1", "50", position);
+        for (const std::string_view code : {"ja", "de", "cs"}) {
+            List("1", "50", code);
             const QFont f = form->ListBox1->font();
-            const int points = position == 7 ? 9 : 10;
-            const char* face = position == 7 ? "NumJapan" : position == 17 ? "NumLatin" : "Verdana";
-            QCOMPARE(f.family(), QString(face));
-            QCOMPARE(f.pixelSize(), toolkit::PointsToPixels(points));
+            const std::string_view face = numberwords::FontFaceName(Row(code).Font);
+            QCOMPARE(f.family(), QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size())));
+            QCOMPARE(f.pixelSize(), toolkit::PointsToPixels(Row(code).FontSize));
             const int frame = 2 * form->ListBox1->frameWidth();
             const int h = form->ListBox1->height();
             QVERIFY(h <= numeralsHeight + 12);
             QVERIFY(h > numeralsHeight + 12 - form->ListBox1->RowHeight());
             QCOMPARE((h - frame) % form->ListBox1->RowHeight(), 0);
         }
-        // The words of a display-font position are shown as the letters its font carries.
-        List("20000", "20000", 7);
+        // The words of a display-font language are shown as the letters its font carries.
+        List("20000", "20000", "ja");
         QCOMPARE(form->ListBox1->DisplayText(0), QString::fromUtf8("\u4E8C\u4E07"));
     }
 
     void wheelScrollsBothListsToTheSameTopRow() {
-        List("1", "3000", 7);  // rows of the two lists differ in height
+        List("1", "3000", "ja");  // rows of the two lists differ in height
         QVERIFY(form->ListBox1->RowHeight() != form->ListBox2->RowHeight());
         Wheel(form->ListBox1, 4);
         QVERIFY(form->ListBox1->TopIndex() > 0);
@@ -189,7 +191,7 @@ private slots:
     }
 
     void scrollBarActionsScrollBothLists() {
-        List("1", "3000", 7);
+        List("1", "3000", "ja");
         for (auto [source, other] : {std::pair{form->ListBox2, form->ListBox1}, std::pair{form->ListBox1, form->ListBox2}}) {
             QScrollBar* bar = source->verticalScrollBar();
             const int before = source->TopIndex();

@@ -15,6 +15,7 @@
 
 #include "display_fonts.h"
 #include "form1.h"
+#include "numberwords/language_table.h"
 #include "toolkit/qt_font_platform.h"
 
 namespace {
@@ -28,6 +29,8 @@ bool ShowsRow(const toolkit::ListBox* list, int row) {
 
 QPoint RowCenter(toolkit::ListBox* list, int row) { return list->visualRect(list->model()->index(row, 0)).center(); }
 
+int PositionOf(std::string_view language) { return static_cast<int>(numberwords::FindLanguage(language).value()); }
+
 }  // namespace
 
 class WindowUserTest : public QObject {
@@ -38,10 +41,10 @@ class WindowUserTest : public QObject {
     toolkit::QtFontPlatform fontPlatform;
     displayfonts::DisplayFonts fonts{fontPlatform};
 
-    void List(const QString& from, const QString& to, int position = 0) {
+    void List(const QString& from, const QString& to, std::string_view code = "de") {
         form->Edit1->setText(from);
         form->Edit2->setText(to);
-        form->SetRadioItemIndex(position);
+        form->SetRadioItemIndex(PositionOf(code));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
@@ -58,7 +61,7 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    // With words rows lower than numeral rows (position 7), a click or a key
+    // With words rows lower than numeral rows (Japanese signs), a click or a key
     // in one list scrolls the other just far enough to show the row, and the
     // list under the pointer stays where it is.
     void clicksAndKeysDoNotScrollTheListInUse_data() {
@@ -68,7 +71,7 @@ private slots:
     }
     void clicksAndKeysDoNotScrollTheListInUse() {
         QFETCH(bool, inWords);
-        List("1", "200", 7);
+        List("1", "200", "ja");
         toolkit::ListBox* source = inWords ? form->ListBox1 : form->ListBox2;
         toolkit::ListBox* other = inWords ? form->ListBox2 : form->ListBox1;
         QVERIFY(form->ListBox1->RowHeight() < form->ListBox2->RowHeight());
@@ -102,7 +105,7 @@ private slots:
 
     // Holding a scroll bar arrow repeats its step, and the other list keeps up.
     void aHeldArrowScrollsBothLists() {
-        List("1", "3000", 7);
+        List("1", "3000", "ja");
         QScrollBar* bar = form->ListBox2->verticalScrollBar();
         QStyleOptionSlider option;
         option.initFrom(bar);
@@ -126,9 +129,9 @@ private slots:
     // the words list, the numerals list; arrows move inside the group.
     void tabOrderRunsThroughTheCheckedRadioItem_data() {
         QTest::addColumn<int>("position");
-        QTest::newRow("Deutsch") << 0;
-        QTest::newRow("Englisch") << 2;
-        QTest::newRow("Klingonisch") << 22;
+        QTest::newRow("first") << 0;
+        QTest::newRow("Englisch") << PositionOf("en");
+        QTest::newRow("last") << static_cast<int>(numberwords::LanguageTable.size()) - 1;
     }
     void tabOrderRunsThroughTheCheckedRadioItem() {
         QFETCH(int, position);
@@ -150,8 +153,9 @@ private slots:
         }
         // Inside the group the arrows move the check.
         radios[position]->setFocus(Qt::TabFocusReason);
-        const int next = position == 22 ? 21 : position + 1;
-        QTest::keyClick(radios[position], position == 22 ? Qt::Key_Up : Qt::Key_Down);
+        const bool last = position + 1 == radios.size();
+        const int next = last ? position - 1 : position + 1;
+        QTest::keyClick(radios[position], last ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(form->RadioItemIndex(), next);
         QCOMPARE(QApplication::focusWidget(), radios[next]);
     }
@@ -265,7 +269,7 @@ private slots:
         const auto radios = form->RadioGroup1->findChildren<QRadioButton*>();
         const auto item = std::find_if(radios.begin(), radios.end(), [&](auto* r) { return r->text() == language; });
         QVERIFY(item != radios.end());
-        List(QString::number(from), QString::number(from + 20), static_cast<int>(item - radios.begin()));
+        List(QString::number(from), QString::number(from + 20), language.toStdString());
         toolkit::ListBox* words = form->ListBox1;
         const QFontMetrics metrics(words->font());
         auto shown = [&](int row) { return words->model()->index(row, 0).data(Qt::DisplayRole).toString(); };

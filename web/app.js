@@ -5,9 +5,8 @@ import { VirtualList } from './virtual_list.js';
 import { kFormats, listingText } from './row_formats.js';
 import { setUpPractice } from './practice.js';
 
-// The lang attribute of a words row: the language's code, except for the two
-// constructed systems, which have none of their own.
-const kLangAttribute = { 'zwanzig-eins': 'de-x-zwanzig', uni: 'art-x-uni' };
+// CSS pixels per point, as the window has them at 96 dots per inch.
+const kPixelsPerPoint = 96 / 72;
 
 const $ = (id) => document.getElementById(id);
 
@@ -47,9 +46,10 @@ async function main() {
         const code = languages[p].code;
         listing = view;
         listedCode = code;
-        $('listbox1').classList.toggle('small', languages[p].font === 'NumJapan');
+        // The words in their language's size, in whole pixels as the window draws them.
+        $('listbox1').style.fontSize = `${Math.round(languages[p].fontSize * kPixelsPerPoint)}px`;
         numerals.setRows(view.count, view.numeral);
-        words.setRows(view.count, view.words, kLangAttribute[code] ?? code);
+        words.setRows(view.count, view.words, languages[p].tag);
         label4.textContent = `${Math.round(performance.now() - started)} ms`;
         for (const control of [$('copy-all'), $('download')]) control.disabled = false;
         document.dispatchEvent(new CustomEvent('listed', { detail: { started } }));

@@ -152,13 +152,13 @@ async function startPractice(practice, languages, window) {
         checked = null;
         const shown = practice.shown(asked, language.position);
         question.dataset.number = String(asked);
-        question.lang = direction.code === 'words-number' ? language.code : 'de';
+        question.lang = direction.code === 'words-number' ? language.tag : 'de';
         question.textContent = direction.code === 'number-words' ? shown.numeral
             : direction.code === 'words-number' ? shown.words
                 : `H\u00f6ren Sie zu und schreiben Sie ${direction.code === 'hear-number' ? 'die Zahl' : 'die W\u00f6rter'}.`;
         answerEdit.value = '';
         answerEdit.readOnly = false;
-        answerEdit.lang = direction.answerInWords ? language.code : '';
+        answerEdit.lang = direction.answerInWords ? language.tag : '';
         checkButton.disabled = false;
         nextButton.disabled = true;
         result.replaceChildren();
@@ -199,17 +199,17 @@ async function startPractice(practice, languages, window) {
                 `${c.answerMeans[0]} dieselben W\u00f6rter wie f\u00fcr ${shown.numeral}.</p>`;
         } else if (c.verdict === 'rightOtherForm') {
             html = `<p><span class="right">Richtig${c.inKana ? ' (in Kana)' : ''},</span> aber nicht in den W\u00f6rtern des ` +
-                `Programms. Es schreibt: <b lang="${language.code}">${words}</b></p>`;
+                `Programms. Es schreibt: <b lang="${language.tag}">${words}</b></p>`;
         } else {
             html = '<p><span class="wrong">Falsch.</span></p>' +
-                `<p>Richtig ist${c.inKana ? ' in Kana' : ''}: <span class="marks" lang="${language.code}">${marked(c.rightMarks, 'missing')}</span></p>`;
+                `<p>Richtig ist${c.inKana ? ' in Kana' : ''}: <span class="marks" lang="${language.tag}">${marked(c.rightMarks, 'missing')}</span></p>`;
             if (c.inKana) html += `<p>In Zahlzeichen: ${words}</p>`;
             html += `<p>Ihre Antwort: <span class="marks">${c.answerMarks.length ? marked(c.answerMarks, 'extra') : '<i>keine</i>'}</span></p>`;
             if (direction.answerInWords && c.answerMeans.length > 0) {
                 html += `<p>Ihre W\u00f6rter stehen f\u00fcr ${c.answerMeans.map((n) => practice.shown(n, 0).numeral).join(', ')}.</p>`;
             }
         }
-        if (!direction.answerInWords) html += `<p>${shown.numeral} = <span lang="${language.code}">${words}</span></p>`;
+        if (!direction.answerInWords) html += `<p>${shown.numeral} = <span lang="${language.tag}">${words}</span></p>`;
         html += `<p class="note">Wortbildung: ${shown.cases.map(escapeHtml).join(', ')}</p>`;
         const days = c.card.due - today();
         const when = c.card.lastQuality < 4 ? 'gleich noch einmal' : days <= 1 ? 'morgen wieder' : `in ${days} Tagen wieder`;

@@ -56,7 +56,7 @@ struct Win32ListingForm {
     std::uint32_t Ticks() { return Form.TickSource(); }
     int Position() const { return Form.RadioItemIndex(); }
     void SetWordsFont(const numberwords::LanguageEntry& language) {
-        Form.ListBox1.SetListFont(win32::DesignFont(language.FontName, language.FontSize));
+        Form.ListBox1.SetListFont(win32::DesignFont(numberwords::FontFaceName(language.Font), language.FontSize));
     }
     std::string Edit1Text() const { return WindowText(Form.Edit1); }
     std::string Edit2Text() const { return WindowText(Form.Edit2); }

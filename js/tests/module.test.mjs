@@ -28,8 +28,8 @@ function cliRows(...args) {
 }
 
 const cliLanguages = runCli('languages').stdout.toString().split('\n').slice(1, -1).map((line) => {
-  const [, position, caption, code, font] = line.match(/^\s*(\d+) {2}(.+?)\s+(\S+)\s+(\S+)\s+\d+$/);
-  return { position: Number(position), code, caption, font };
+  const [, position, caption, code, font, fontSize] = line.match(/^\s*(\d+) {2}(.+?)\s+(\S+)\s+(\S+)\s+(\d+)$/);
+  return { position: Number(position), code, caption, font, fontSize: Number(fontSize) };
 });
 
 // The edges of the 32-bit range and of the word groups, and a few in between.
@@ -39,7 +39,12 @@ const NUMBERS = [-2147483648, -1000001, -21, -1, 0, 1, 2, 7, 10, 11, 12, 16, 17,
 const utf8 = new TextEncoder();
 
 test('languages are the tool\'s', () => {
-  assert.deepEqual(z.languages(), cliLanguages);
+  assert.deepEqual(z.languages().map(({ tag, ...rest }) => rest), cliLanguages);
+});
+
+test('language tags are the codes but for the constructed systems', () => {
+  const differing = z.languages().filter(({ code, tag }) => tag !== code).map(({ code, tag }) => [code, tag]);
+  assert.deepEqual(differing, [['uni', 'art-x-uni'], ['zwanzig-eins', 'de-x-zwanzig']]);
 });
 
 test('spell and spellBytes equal the tool in every language', () => {
@@ -102,7 +107,8 @@ test('an unknown language is quoted short and escaped', () => {
 test('a bad language throws', () => {
   const calls = [(l) => z.spell(1, l), (l) => z.spellBytes(1, l), (l) => z.spellRange(1, 3, l),
     (l) => z.listRange('1', '3', l), (l) => z.language(l)];
-  const cases = [['xx', RangeError], ['', RangeError], [23, RangeError], [-1, RangeError], ['23', RangeError],
+  const past = z.languages().length;  // the first position past the table
+  const cases = [['xx', RangeError], ['', RangeError], [past, RangeError], [-1, RangeError], [String(past), RangeError],
     [1.5, RangeError], [NaN, RangeError], ['de ', RangeError], [null, TypeError], [undefined, TypeError],
     [{}, TypeError]];
   for (const call of calls) {

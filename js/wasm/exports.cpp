@@ -45,11 +45,12 @@ const void* batch = nullptr;
 std::vector<unsigned char> narrow;
 std::size_t narrowSize = 0;
 
-// Which character each byte of a font stands for (U+FFFD where none), read
-// from the library's display code once; as single UTF-16 units too when all
-// of them lie in the Basic Multilingual Plane, as those of the five fonts do.
+// Which character each byte of a font stands for (U+FFFD where none): the
+// library's ShownCharsOf; as single UTF-16 units too when all of them lie in
+// the Basic Multilingual Plane, as those of the five fonts do. The rest is
+// worked out from it once, for the batches' fast paths.
 struct Font {
-    std::array<char32_t, 256> chars{};
+    const numberwords::ShownChars* chars = nullptr;
     std::array<char16_t, 256> units{};
     bool oneUnitEach = true;
     // Nonzero where the byte's letter is not a Latin-1 one that every
@@ -69,14 +70,14 @@ const Font& FontOf(numberwords::DisplayFont face) {
         std::array<Font, numberwords::kAllDisplayFonts.size()> all{};
         for (const numberwords::DisplayFont f : numberwords::kAllDisplayFonts) {
             Font& font = all[static_cast<std::size_t>(f)];
+            font.chars = &numberwords::ShownCharsOf(f);
             for (unsigned b = 0; b < 256; ++b) {
-                const char32_t c = numberwords::DisplayChar(f, static_cast<unsigned char>(b));
-                font.chars[b] = c != 0 ? c : U'\xFFFD';
-                font.units[b] = static_cast<char16_t>(font.chars[b]);
-                if (font.chars[b] >= 0x10000) font.oneUnitEach = false;
-                font.notNarrow[b] = font.chars[b] > 0xFF || (font.chars[b] >= 0x80 && font.chars[b] < 0xA0);
-                if (font.notNarrow[b] == 0 && font.chars[b] != b) font.narrowSame = false;
-                if (b >= 0x20 && b <= 0x7E && font.chars[b] != b) font.asciiSame = false;
+                const char32_t c = (*font.chars)[b];
+                font.units[b] = static_cast<char16_t>(c);
+                if (c >= 0x10000) font.oneUnitEach = false;
+                font.notNarrow[b] = c > 0xFF || (c >= 0x80 && c < 0xA0);
+                if (font.notNarrow[b] == 0 && c != b) font.narrowSame = false;
+                if (b >= 0x20 && b <= 0x7E && c != b) font.asciiSame = false;
             }
         }
         return all;
@@ -95,7 +96,7 @@ void AppendText(std::string_view words, const Font& font) {
         for (const char byte : words) *out++ = font.units[static_cast<unsigned char>(byte)];
     } else {
         for (const char byte : words) {
-            const char32_t c = font.chars[static_cast<unsigned char>(byte)];
+            const char32_t c = (*font.chars)[static_cast<unsigned char>(byte)];
             if (c < 0x10000) {
                 *out++ = static_cast<char16_t>(c);
             } else {
@@ -151,7 +152,7 @@ const numberwords::LanguageEntry& Entry(int position) {
     return numberwords::LanguageTable[static_cast<std::size_t>(position)];
 }
 
-const Font& FontAt(int position) { return FontOf(numberwords::LanguageFont(static_cast<std::size_t>(position))); }
+const Font& FontAt(int position) { return FontOf(Entry(position).Font); }
 
 // A language's learnt pieces as letters: one byte each where all of them are
 // Latin-1 letters (width 1), else UTF-16 (width 2); piece k's letters start
@@ -300,8 +301,8 @@ int zl_find_language() {
 // it was given: escaped where it is not printable UTF-8, and cut when long.
 void zl_quote_input() { bytes = cli::Quoted(input); }
 
-// Bytes: one line per language, its position, code, caption (UTF-8) and
-// font face separated by tabs.
+// Bytes: one line per language, its position, code, caption (UTF-8), font
+// face, font size (points) and tag separated by tabs.
 void zl_languages() {
     bytes.clear();
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
@@ -312,7 +313,11 @@ void zl_languages() {
         bytes += '\t';
         numberwords::AppendWordsUtf8(bytes, entry.Caption, numberwords::DisplayFont::Verdana);
         bytes += '\t';
-        bytes += entry.FontName;
+        bytes += numberwords::FontFaceName(entry.Font);
+        bytes += '\t';
+        bytes += std::to_string(entry.FontSize);
+        bytes += '\t';
+        bytes += entry.Tag;
         bytes += '\n';
     }
 }

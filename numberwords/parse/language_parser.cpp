@@ -9,18 +9,15 @@
 namespace numberwords::parsing {
 namespace {
 
-struct GrammarChoice {
-    std::string_view code;
-    Shape shape;
-    std::uint32_t base;
-};
-
-// Languages that do not write groups of three digits; every other one does.
-constexpr GrammarChoice kSpecialGrammars[] = {
-    {"ja", Shape::Myriads, 10000},
-    {"ja-Latn", Shape::Groups, 10000},
-    {"uni", Shape::Syllables, 10},
-};
+// The registry's word shape as the grammar's.
+constexpr Shape GrammarShape(WordShape shape) {
+    switch (shape) {
+        case WordShape::Myriads: return Shape::Myriads;
+        case WordShape::Syllables: return Shape::Syllables;
+        case WordShape::Groups: break;
+    }
+    return Shape::Groups;
+}
 
 // Every letter the variants write, which the language's own words may lack.
 std::string WrittenLetters(std::span<const SpellingVariant> variants) {
@@ -42,18 +39,10 @@ std::vector<std::string> PieceKeys(const LetterKeys& keys, const RawPieces& raw)
 
 std::unique_ptr<LanguageParser> BuildParser(std::size_t position) {
     const LanguageEntry& entry = LanguageTable[position];
-    Shape shape = Shape::Groups;
-    std::uint32_t base = 1000;
-    for (const auto& choice : kSpecialGrammars) {
-        if (choice.code == entry.Code) {
-            shape = choice.shape;
-            base = choice.base;
-        }
-    }
-    const RawPieces raw = LearnPieces(entry.Spell, shape, base);
+    const RawPieces raw = LearnPieces(entry.Spell, GrammarShape(entry.Shape), entry.ShapeBase);
     return std::make_unique<LanguageParser>(entry.SpellInto,
                                             raw,
-                                            LanguageFont(position),
+                                            entry.Font,
                                             FoldsAccents(position),
                                             SpellingVariants(position),
                                             HundredMillionSign(position));

@@ -22,8 +22,8 @@ def cli_rows(*args):
 
 @pytest.fixture(scope="session")
 def cli_languages():
-    """(position, caption, code, font) of each language as the tool lists them."""
+    """(position, caption, code, font, font size) of each language as the tool lists them."""
     lines = run_cli("languages").stdout.decode("utf-8").splitlines()[1:]
-    pattern = re.compile(r"^\s*(\d+)  (.+?)\s+(\S+)\s+(\S+)\s+\d+$")
+    pattern = re.compile(r"^\s*(\d+)  (.+?)\s+(\S+)\s+(\S+)\s+(\d+)$")
     found = [pattern.match(line).groups() for line in lines]
-    return [(int(p), caption, code, font) for p, caption, code, font in found]
+    return [(int(p), caption, code, font, int(size)) for p, caption, code, font, size in found]

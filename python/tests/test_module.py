@@ -11,12 +11,18 @@ from conftest import cli_rows, run_cli
 NUMBERS = [-2147483648, -1000001, -21, -1, 0, 1, 2, 7, 10, 11, 12, 16, 17, 20, 21, 30, 99, 100,
            101, 111, 200, 999, 1000, 1001, 1100, 2000, 21000, 100000, 101101, 999999, 1000000,
            1000001, 2000000, 21345678, 123456789, 999999999, 1000000000, 2147483647]
-POSITIONS = range(23)
+POSITIONS = range(len(zifferlinge.languages()))
 
 
 def test_languages_are_the_tools(cli_languages):
-    assert [tuple(lang) for lang in zifferlinge.languages()] == [
-        (p, code, caption, font) for p, caption, code, font in cli_languages]
+    assert [(lang.position, lang.code, lang.caption, lang.font, lang.font_size) for lang in zifferlinge.languages()] == [
+        (p, code, caption, font, size) for p, caption, code, font, size in cli_languages]
+
+
+def test_language_tags_are_the_codes_but_for_the_constructed_systems():
+    tags = {lang.code: lang.tag for lang in zifferlinge.languages()}
+    assert {code: tag for code, tag in tags.items() if tag != code} == {
+        "uni": "art-x-uni", "zwanzig-eins": "de-x-zwanzig"}
 
 
 @pytest.mark.parametrize("position", POSITIONS)
@@ -46,7 +52,7 @@ def test_spell_range_edges(start, stop):
 
 
 def test_one_language_by_every_name(cli_languages):
-    for position, caption, code, _ in cli_languages:
+    for position, caption, code, *_ in cli_languages:
         words = zifferlinge.spell(21, position)
         # Decomposed captions ("Tu" U+0308 "rkisch") are the same captions.
         for name in (code, code.upper(), caption, caption.lower(), str(position), caption.strip('"'),
@@ -74,7 +80,7 @@ def test_unknown_language_is_quoted_short_and_escaped(name, quoted):
     lambda lang: zifferlinge.list_range("1", "3", lang),
 ])
 @pytest.mark.parametrize("lang, error", [
-    ("xx", ValueError), ("", ValueError), (23, ValueError), (-1, ValueError), ("23", ValueError),
+    ("xx", ValueError), ("", ValueError), (len(POSITIONS), ValueError), (-1, ValueError), (str(len(POSITIONS)), ValueError),
     ("de ", ValueError), (1.0, TypeError), (None, TypeError), (b"de", TypeError),
 ])
 def test_bad_language(call, lang, error):
@@ -192,7 +198,7 @@ def test_parse_finds_nothing_in_other_text(text):
 
 
 def test_identify_names_language_and_number(cli_languages):
-    for position, caption, code, _ in cli_languages:
+    for position, caption, code, *_ in cli_languages:
         found = zifferlinge.identify(zifferlinge.spell(4321, position))
         assert (code, caption, position, 4321) in [tuple(m) for m in found], code
         assert found == sorted(found, key=lambda m: (m.position, m.number))

@@ -1,4 +1,4 @@
-"""Whole numbers as number words in 23 languages, from the Zifferlinge C++ library.
+"""Whole numbers as number words in many languages, from the Zifferlinge C++ library.
 
 >>> import zifferlinge
 >>> zifferlinge.spell(21, "de")
@@ -26,12 +26,14 @@ __all__ = ["Identification", "Language", "Listing", "identify", "languages", "li
 
 
 class Language(NamedTuple):
-    """One of the 23 languages."""
+    """One of the languages."""
 
     position: int  #: position in the window's language group, from 0
     code: str  #: short code, BCP 47 where the language has one ("de", "ja-Latn")
     caption: str  #: the caption of the window's radio item ("Deutsch", "Russisch")
     font: str  #: the face in which the window shows the words ("Verdana", "NumCyril", ...)
+    font_size: int  #: the size of that face in the window, in points
+    tag: str  #: the BCP 47 tag of the words: the code, or a private-use tag ("art-x-uni")
 
 
 class Listing(NamedTuple):
@@ -59,7 +61,7 @@ _LANGUAGES = tuple(Language(*entry) for entry in _native.languages())
 
 
 def languages() -> List[Language]:
-    """The 23 languages in position order."""
+    """The languages in position order."""
     return list(_LANGUAGES)
 
 

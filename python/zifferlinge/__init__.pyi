@@ -10,6 +10,8 @@ class Language(NamedTuple):
     code: str
     caption: str
     font: str
+    font_size: int
+    tag: str
 
 class Listing(NamedTuple):
     from_text: str
@@ -43,7 +45,7 @@ def spell_range(start: SupportsIndex, stop: SupportsIndex, lang: LanguageName) -
     threads run while the library spells."""
 
 def languages() -> List[Language]:
-    """The 23 languages in position order."""
+    """The languages in position order."""
 
 def list_range(from_text: str, to_text: str, lang: LanguageName) -> Listing:
     """The listing that the window shows for two bound texts ("1", "$1F", " 25000")."""

@@ -1,7 +1,8 @@
 // The web edition in a real browser: listings against the command-line
 // tool, bound corrections, linked scrolling and selection, Enter, copy and
 // downloads, the layout on small screens and what a screen reader is told.
-// Environment: WEB_DIR (the built page), CLI (zifferlinge-cli), SCREENSHOT_DIR.
+// Environment: WEB_DIR (the built page), CLI (zifferlinge-cli), JS_MODULE (the
+// module, for its languages), SCREENSHOT_DIR.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -11,6 +12,9 @@ import { serve, openBrowser, openPhone } from './harness.mjs';
 
 const webDir = process.env.WEB_DIR;
 const cli = process.env.CLI;
+// The module the page is built on, for its table of languages.
+const { load } = await import(process.env.JS_MODULE);
+const z = await load();
 const screenshotDir = process.env.SCREENSHOT_DIR ?? webDir;
 let server;
 let browser;
@@ -32,8 +36,11 @@ after(async () => {
     await server?.close();
 });
 
-async function list(position, from, to) {
-    await page.locator(`#radiogroup1 input[value="${position}"]`).check();
+// The radio item of a language, by its code.
+const languageItem = (code) => `#radiogroup1 input[data-code="${code}"]`;
+
+async function list(code, from, to) {
+    await page.locator(languageItem(code)).check();
     await page.fill('#edit1', from);
     await page.fill('#edit2', to);
     await page.click('#button1');
@@ -75,19 +82,22 @@ function cliRows(code, from, to) {
     });
 }
 
-test('every language lists the same rows as the command-line tool', async () => {
+test('every language lists the same rows as the command-line tool, in its tag and size', async () => {
     const codes = await page.$$eval('#radiogroup1 input', (items) => items.map((i) => i.dataset.code));
-    assert.ok(codes.length > 20 && codes.every((c) => c));
-    for (const [position, code] of codes.entries()) {
+    assert.deepEqual(codes, z.languages().map((l) => l.code));
+    for (const { code, tag, fontSize } of z.languages()) {
         for (const [from, to] of [['1', '22'], ['777777770', '777777789'], ['$3B9AC9F0', '999999999']]) {
-            await list(position, from, to);
+            await list(code, from, to);
             const expected = cliRows(code, from, to);
             const numerals = await shownRows('listbox2');
             const words = await shownRows('listbox1');
             assert.deepEqual(numerals.map((r) => r[1]), expected.map((r) => r[0]), `${code} ${from}..${to} numerals`);
             assert.deepEqual(words.map((r) => r[1]), expected.map((r) => r[1]), `${code} ${from}..${to} words`);
-            assert.ok(words.every((r) => r[2] !== ''), `${code}: words rows carry a lang attribute`);
+            assert.ok(words.every((r) => r[2] === tag), `${code}: words rows carry the lang attribute ${tag}`);
         }
+        // The window's points at 96 dots per inch, in whole pixels.
+        const size = await page.$eval('#listbox1', (e) => getComputedStyle(e).fontSize);
+        assert.equal(size, `${Math.round(fontSize * 4 / 3)}px`, `${code}: words list font size`);
     }
 });
 
@@ -106,7 +116,7 @@ test('bounds are corrected and cut as the window does', async () => {
         ['$FFFFFFFF', '2147483648', '1', '25000', 25000],
     ];
     for (const [from, to, shownFrom, shownTo, rows] of cases) {
-        await list(0, from, to);
+        await list('de', from, to);
         assert.equal(await page.inputValue('#edit1'), shownFrom, `from ${JSON.stringify(from)}`);
         assert.equal(await page.inputValue('#edit2'), shownTo, `to ${JSON.stringify(to)}`);
         const count = await page.$eval('#listbox1 .row:not([hidden])', (r) => r.getAttribute('aria-setsize'));
@@ -123,7 +133,7 @@ test('Enter in an edit lists', async () => {
 });
 
 test('the lists scroll together on the wheel and the scroll bar', async () => {
-    await list(7, '1', '25000');  // Japanese signs: a smaller font in the words list
+    await list('ja', '1', '25000');  // Japanese signs: a smaller font in the words list
     const words = await page.$('#listbox1');
     const box = await words.boundingBox();
     await page.mouse.move(box.x + 200, box.y + 100);
@@ -144,7 +154,7 @@ test('the lists scroll together on the wheel and the scroll bar', async () => {
 });
 
 test('selection is shared, by click and by keys', async () => {
-    await list(0, '1', '200');
+    await list('de', '1', '200');
     const numerals = await (await page.$('#listbox2')).boundingBox();
     await page.mouse.click(numerals.x + 20, numerals.y + 9 * 16 + 8);  // the tenth row
     assert.deepEqual(await selectedIndex('listbox2'), [9]);
@@ -164,7 +174,7 @@ test('selection is shared, by click and by keys', async () => {
 });
 
 test('Ctrl+C copies numeral TAB words', async () => {
-    await list(13, '21', '30');  // Russian: real letters, not display-font bytes
+    await list('ru', '21', '30');  // Russian: real letters, not display-font bytes
     const words = await (await page.$('#listbox1')).boundingBox();
     await page.mouse.click(words.x + 50, words.y + 2 * 16 + 8);
     await page.keyboard.press('Control+C');
@@ -186,8 +196,8 @@ test('typed words are identified', async () => {
 });
 
 test('a screenshot for a look', async () => {
-    for (const [position, name] of [[5, 'greek'], [7, 'japanese'], [13, 'russian']]) {
-        await list(position, '1', '200');
+    for (const [code, name] of [['el', 'greek'], ['ja', 'japanese'], ['ru', 'russian']]) {
+        await list(code, '1', '200');
         await page.screenshot({ path: path.join(screenshotDir, `web-${name}.png`) });
     }
 });
@@ -208,7 +218,7 @@ test('the page works opened from disk, with nothing fetched', async () => {
 });
 
 test('the lists show the same rows at every moment, a whole row at the top', async () => {
-    await list(7, '1', '25000');  // Japanese signs: the words in a smaller font, rows as high
+    await list('ja', '1', '25000');  // Japanese signs: the words in a smaller font, rows as high
     const words = await (await page.$('#listbox1')).boundingBox();
     await page.mouse.move(words.x + 200, words.y + 100);
     for (const notches of [1, 1, 3, -2]) {
@@ -243,7 +253,7 @@ test('the lists show the same rows at every moment, a whole row at the top', asy
 
 test('Enter anywhere in the window lists, as the default button does', async () => {
     const places = [
-        ['a language item', '#radiogroup1 input[value="2"]'],
+        ['a language item', languageItem('en')],
         ['the words list', '#listbox1'],
         ['the numerals list', '#listbox2'],
         ['the lower bound', '#edit1'],
@@ -258,10 +268,10 @@ test('Enter anywhere in the window lists, as the default button does', async () 
         n += 10;
     }
     // The language item's Enter listed in that language.
-    await page.locator('#radiogroup1 input[value="2"]').check();
+    await page.locator(languageItem('en')).check();
     await page.fill('#edit1', '3');
     await page.fill('#edit2', '3');
-    await page.focus('#radiogroup1 input[value="2"]');
+    await page.focus(languageItem('en'));
     await page.keyboard.press('Enter');
     assert.deepEqual((await shownRows('listbox1')).map((r) => r[1]), ['three']);
     // Enter in the field of words back to numbers, outside the window, lists nothing.
@@ -272,7 +282,7 @@ test('Enter anywhere in the window lists, as the default button does', async () 
 });
 
 test('a screen reader is told the current row', async () => {
-    await list(0, '1', '3000');
+    await list('de', '1', '3000');
     const words = await (await page.$('#listbox1')).boundingBox();
     await page.mouse.click(words.x + 50, words.y + 2 * 16 + 8);
     for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowDown');
@@ -295,9 +305,8 @@ test('a screen reader is told the current row', async () => {
 });
 
 test('"Alles kopieren" and the downloads give what the command-line tool writes', async () => {
-    for (const [position, code, from, to] of [[2, 'en', '995', '1005'], [13, 'ru', '999999990', '999999999'],
-        [22, 'tlh', '1', '30']]) {
-        await list(position, from, to);
+    for (const [code, from, to] of [['en', '995', '1005'], ['ru', '999999990', '999999999'], ['tlh', '1', '30']]) {
+        await list(code, from, to);
         await page.click('#copy-all');
         const copied = await page.evaluate(() => navigator.clipboard.readText());
         assert.equal(copied, cliBytes(code, from, to).toString('utf8'), `${code}: Alles kopieren`);
@@ -353,7 +362,7 @@ async function checkUsable(view, width, name) {
         assert.ok(c.reachable, `${name}: ${c.id} not covered`);
     }
     // And they work: a language, bounds, Anzeigen.
-    await view.locator('#radiogroup1 input[value="13"]').click();
+    await view.locator(languageItem('ru')).click();
     await view.fill('#edit1', '21');
     await view.fill('#edit2', '22');
     await view.click('#button1');

@@ -86,10 +86,9 @@ async function next(p = page) {
     return before;
 }
 
-async function chooseLanguage(position, p = page) {
-    await p.locator(`#radiogroup1 input[value="${position}"]`).check();
-    await p.waitForFunction((code) => document.querySelector('#practice-answer').lang === code || code === undefined,
-        z.languages()[position].code);
+async function chooseLanguage(code, p = page) {
+    await p.locator(`#radiogroup1 input[data-code="${code}"]`).check();
+    await p.waitForFunction((c) => document.querySelector('#practice-answer').lang === c, code);
 }
 
 test('right, in another spelling, and wrong with the differing letters marked', async () => {
@@ -156,7 +155,7 @@ test('progress is kept across a reload, shown, and reset after asking', async ()
 });
 
 test('the Japanese signs take kana and real signs', async () => {
-    await chooseLanguage(7);
+    await chooseLanguage('ja');
     assert.match(await page.textContent('#practice-input-note'), /Hiragana oder Katakana/);
     const n = await asked();
     assert.equal(await answer(practice.shown(n, 'ja').kana), 'rightOtherForm');
@@ -164,7 +163,7 @@ test('the Japanese signs take kana and real signs', async () => {
     await next();
     const m = await asked();
     assert.equal(await answer(practice.shown(m, 'ja').words), 'right');
-    await chooseLanguage(0);
+    await chooseLanguage('de');
 });
 
 test('hearing is hidden without a voice, and spoken where there is one', async () => {
@@ -184,7 +183,7 @@ test('hearing is hidden without a voice, and spoken where there is one', async (
     assert.equal(await answer(String(n), speaking), 'right');
     assert.match(await speaking.textContent('#practice-result'), new RegExp(practice.shown(n, 'de').words));
     // Klingon has no browser voice here: hearing goes, and so does its direction.
-    await chooseLanguage(22, speaking);
+    await chooseLanguage('tlh', speaking);
     await speaking.waitForFunction(() => document.querySelector('#practice-directions input:checked').value === 'number-words');
     assert.deepEqual(await speaking.$$eval('#practice-directions label', (l) => l.map((e) => e.hidden)), [false, false, true, true]);
     await speaking.close();

@@ -48,7 +48,7 @@ Bounds CorrectBounds(std::string_view fromText, std::string_view toText);
 struct ListingResult {
     listing::Bounds Bounds;
     std::vector<ListingRow> Rows;
-    std::string FontName;
+    numberwords::DisplayFont Font = numberwords::DisplayFont::Verdana;
     int FontSize = 0;
 };
 

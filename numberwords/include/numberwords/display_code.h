@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,16 +19,20 @@ inline constexpr std::array<DisplayFont, 5> kAllDisplayFonts = {
     DisplayFont::Verdana, DisplayFont::NumCyril, DisplayFont::NumLatin,
     DisplayFont::NumGreek, DisplayFont::NumJapan};
 
-// "Verdana", "NumCyril", ... as the language table spells the face.
+// The font's face, as a window asks for it and a listing names it:
+// "Verdana", "NumCyril", ...
 std::string_view FontFaceName(DisplayFont font);
-
-// The font of a face name; nullopt for a face that is not one of the five.
-std::optional<DisplayFont> DisplayFontOfFace(std::string_view face);
 
 // The Unicode character that `byte` stands for in `font`, or 0 when the byte
 // is not a character of that font (control bytes, the five holes of
 // Windows-1252, display-font code points that carry no letter).
 char32_t DisplayChar(DisplayFont font, unsigned char byte);
+
+// Which character each byte of `font` is shown as: its DisplayChar, and
+// U+FFFD where that is 0, as the functions below write it. For a binding
+// that builds its strings itself.
+using ShownChars = std::array<char32_t, 256>;
+const ShownChars& ShownCharsOf(DisplayFont font);
 
 // The words as UTF-8: each byte becomes its DisplayChar; a byte that the
 // font does not define becomes U+FFFD, so that it shows up instead of vanishing.

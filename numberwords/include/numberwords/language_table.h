@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -12,15 +13,34 @@
 
 namespace numberwords {
 
+// How a language's words are put together from a number's digits, which is
+// what the parser needs to know of it.
+enum class WordShape {
+    // Groups of the base (1,000, or 10,000 for a language that counts in
+    // myriads), each group's words followed by those of the next.
+    Groups,
+    // A count of ten-thousands, its mark and the last four digits, the count
+    // written the same way.
+    Myriads,
+    // One syllable per decimal digit (base 10).
+    Syllables,
+};
+
 struct LanguageEntry {
-    // BCP 47 where the language has one ("de", "ja-Latn", "hsb"); "uni" and
-    // "zwanzig-eins" for the constructed systems.
+    // What a user types for the language: BCP 47 where the language has a
+    // code ("de", "ja-Latn", "hsb"); "uni" and "zwanzig-eins" for the
+    // constructed systems.
     std::string_view Code;
+    // The BCP 47 tag of its words, for a lang attribute or a voice: the code,
+    // or a private-use tag for the constructed systems ("art-x-uni").
+    std::string_view Tag;
     std::string_view Caption;   // Windows-1252 text of the radio item
     SpellProc Spell;            // the words as a new string
     SpellIntoProc SpellInto;    // the same words into a caller's buffer
-    std::string_view FontName;  // face of the words list
+    DisplayFont Font;           // the font of the words list, and the code of the words' bytes
     int FontSize;               // points
+    WordShape Shape;
+    std::uint32_t ShapeBase;    // the base of Shape: 1000 or 10000 for groups, 10000, 10
 };
 
 // Indexed by radio position. A span rather than an array, so that a program
@@ -39,7 +59,8 @@ std::optional<std::size_t> FindLanguage(std::string_view name);
 // The code of `position`; empty for a position past the table.
 std::string_view LanguageCode(std::size_t position);
 
-// The display font in which the words of `position` are stored.
+// The display font of `position`'s words (its row's Font); Verdana for a
+// position past the table.
 DisplayFont LanguageFont(std::size_t position);
 
 }  // namespace numberwords
