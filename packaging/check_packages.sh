@@ -18,6 +18,8 @@ debs=(build-pkg/*.deb)
 packages=()
 for deb in "${debs[@]}"; do packages+=("$(dpkg-deb -f "$deb" Package)"); done
 version=$(dpkg-deb -f "${debs[0]}" Version)
+soversion=$(sed -n 's/^set(NUMBERWORDS_SOVERSION \([0-9]*\))$/\1/p' CMakeLists.txt)
+[ -n "$soversion" ]
 
 step "lintian (errors and warnings fail)"
 lintian --fail-on error,warning "${debs[@]}"
@@ -74,7 +76,7 @@ cmake -S tests/consumer -B "$work/cmake-consumer" -G Ninja >/dev/null
 cmake --build "$work/cmake-consumer" >/dev/null
 for consumer in "$work/pkg-config-consumer" "$work/cmake-consumer/consumer"; do
     [ "$("$consumer")" = "drei$(printf '\xc3\x9f')ig" ]
-    ldd "$consumer" | grep -E "libnumberwords.so.0 => (/usr)?/lib/"
+    ldd "$consumer" | grep -E "libnumberwords.so.$soversion => (/usr)?/lib/"
 done
 
 step "the installed window, offscreen, closed by SIGTERM"
