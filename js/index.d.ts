@@ -1,4 +1,4 @@
-// Types of the zifferlinge module: number words in 23 languages from the
+// Types of the zifferlinge module: number words in many languages from the
 // Zifferlinge C++ library, compiled to WebAssembly.
 //
 // A language is named as the command-line tool takes it: its position (see languages())
