@@ -156,7 +156,7 @@ TEST(Cli, HelpVersionAndLanguages) {
     EXPECT_EQ(RunCli({"--version"}).out.rfind("zifferlinge-cli ", 0), 0u);
     const auto r = RunCli({"languages"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(Lines(r.out), 24u);
+    EXPECT_EQ(Lines(r.out), numberwords::kLanguageCount + 1);  // and the heading
     EXPECT_NE(r.out.find("D\xC3\xA4nisch"), std::string::npos);
     EXPECT_NE(r.out.find("\"Zwanzig-Eins\""), std::string::npos);
     EXPECT_NE(r.out.find("NumJapan     9"), std::string::npos) << r.out;

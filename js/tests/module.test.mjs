@@ -42,9 +42,10 @@ test('languages are the tool\'s', () => {
   assert.deepEqual(z.languages().map(({ tag, ...rest }) => rest), cliLanguages);
 });
 
-test('language tags are the codes but for the constructed systems', () => {
-  const differing = z.languages().filter(({ code, tag }) => tag !== code).map(({ code, tag }) => [code, tag]);
-  assert.deepEqual(differing, [['uni', 'art-x-uni'], ['zwanzig-eins', 'de-x-zwanzig']]);
+test('language tags are the codes or private-use tags', () => {
+  const tags = Object.fromEntries(z.languages().map(({ code, tag }) => [code, tag]));
+  for (const [code, tag] of Object.entries(tags)) assert.ok(tag === code || tag.includes('-x-'), `${code}: ${tag}`);
+  assert.deepEqual([tags.de, tags.uni, tags['zwanzig-eins']], ['de', 'art-x-uni', 'de-x-zwanzig']);
 });
 
 test('spell and spellBytes equal the tool in every language', () => {

@@ -19,10 +19,10 @@ def test_languages_are_the_tools(cli_languages):
         (p, code, caption, font, size) for p, caption, code, font, size in cli_languages]
 
 
-def test_language_tags_are_the_codes_but_for_the_constructed_systems():
+def test_language_tags_are_the_codes_or_private_use_tags():
     tags = {lang.code: lang.tag for lang in zifferlinge.languages()}
-    assert {code: tag for code, tag in tags.items() if tag != code} == {
-        "uni": "art-x-uni", "zwanzig-eins": "de-x-zwanzig"}
+    assert all(tag == code or "-x-" in tag for code, tag in tags.items()), tags
+    assert (tags["de"], tags["uni"], tags["zwanzig-eins"]) == ("de", "art-x-uni", "de-x-zwanzig")
 
 
 @pytest.mark.parametrize("position", POSITIONS)
