@@ -297,7 +297,8 @@ private slots:
         form->ListBox1->setFocus();
         QTest::keyClick(form->ListBox1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QString expected;
-        for (const auto& [numeral, words] : Expected(PositionOf("en"), 1, 25000)) expected += numeral + '\t' + words + '\n';
+        for (const auto& [numeral, words] : Expected(PositionOf("en"), 1, 25000))
+            expected += numeral + '\t' + words + '\n';
         QCOMPARE(QApplication::clipboard()->text(), expected);
     }
 
@@ -492,7 +493,7 @@ private slots:
         printer->setOutputFileName(dir.filePath("chart.pdf"));
         actions->PrintInBackground(std::move(printer));
         QVERIFY(actions->Printing());  // the window goes on meanwhile
-        List(1, 3, "de");                 // and may list anew: the rows were taken at once
+        List(1, 3, "de");              // and may list anew: the rows were taken at once
         QTRY_VERIFY_WITH_TIMEOUT(!actions->Printing(), 60000);
         QVERIFY(OpenBox(form.get()) == nullptr);
 

@@ -164,8 +164,10 @@ private slots:
         QTest::newRow("German 25000") << PositionOf("de") << 1 << 25000 << QSizeF(210, 297);
         QTest::newRow("Japanese signs") << PositionOf("ja") << 1 << 5000 << QSizeF(210, 297);
         QTest::newRow("Russian, landscape") << PositionOf("ru") << 1 << 5000 << QSizeF(297, 210);
-        QTest::newRow("German, longest words, narrow page") << PositionOf("de") << 999999900 << 999999999 << QSizeF(80, 120);
-        QTest::newRow("Latin, long words with blanks, narrow page") << PositionOf("la") << 777777700 << 777777799 << QSizeF(80, 120);
+        QTest::newRow("German, longest words, narrow page")
+            << PositionOf("de") << 999999900 << 999999999 << QSizeF(80, 120);
+        QTest::newRow("Latin, long words with blanks, narrow page")
+            << PositionOf("la") << 777777700 << 777777799 << QSizeF(80, 120);
     }
     void columnsFillThePage() {
         QFETCH(int, position);

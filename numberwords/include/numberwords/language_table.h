@@ -40,7 +40,7 @@ struct LanguageEntry {
     DisplayFont Font;           // the font of the words list, and the code of the words' bytes
     int FontSize;               // points
     WordShape Shape;
-    std::uint32_t ShapeBase;    // the base of Shape: 1000 or 10000 for groups, 10000, 10
+    std::uint32_t ShapeBase;  // 1000 or 10000 for Groups, 10000 for Myriads, 10 for Syllables
 };
 
 // Indexed by radio position. A span rather than an array, so that a program
