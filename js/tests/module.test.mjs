@@ -38,8 +38,11 @@ const NUMBERS = [-2147483648, -1000001, -21, -1, 0, 1, 2, 7, 10, 11, 12, 16, 17,
   2000000, 21345678, 123456789, 999999999, 1000000000, 2147483647];
 const utf8 = new TextEncoder();
 
+// A language as the tool lists it, which has no column for the tag.
+const withoutTag = ({ tag, ...rest }) => rest;
+
 test('languages are the tool\'s', () => {
-  assert.deepEqual(z.languages().map(({ tag, ...rest }) => rest), cliLanguages);
+  assert.deepEqual(z.languages().map(withoutTag), cliLanguages);
 });
 
 test('language tags are the codes or private-use tags', () => {
@@ -83,7 +86,7 @@ test('a language by every name', () => {
     for (const name of [code, code.toUpperCase(), caption, caption.toLowerCase(), String(position),
       caption.replaceAll('"', ''), caption.normalize('NFD'), caption.toUpperCase().normalize('NFD')]) {
       assert.equal(z.spell(21, name), words, name);
-      assert.deepEqual(z.language(name), cliLanguages[position], name);
+      assert.deepEqual(withoutTag(z.language(name)), cliLanguages[position], name);
     }
   }
 });
