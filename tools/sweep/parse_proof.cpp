@@ -1,9 +1,18 @@
 // zifferlinge-sweep --parse: for every language and every number n of the
-// range, ParseExact of n's words contains n and every number it returns has
-// exactly those words; ParseLenient of the words as a person might type them
-// (UTF-8, upper case, every blank doubled, a blank at each end) contains n and
-// every number it returns matches that text. Together the two halves show
-// that each parse returns exactly the right set.
+// range,
+//
+// - ParseExact of n's words contains n, and every number it returns has
+//   exactly those words;
+// - ParseLenient of the words in UTF-8, and of each form a person may write
+//   them in that the rule forgives (rewritten_forms.h), contains n, and every
+//   number it returns matches that text under the rule (MatchesLeniently).
+//
+// Together the halves show that each parse returns exactly the right set.
+// A form that only changes what the rule's reading removes or folds has the
+// same letter keys as the words, and the lenient parse is a function of the
+// keys: equal keys, equal answer, so such a form is checked by its keys and
+// parsed only when they differ. The variant spellings change the keys and
+// are always parsed.
 #include "parse_proof.h"
 
 #include <algorithm>
@@ -12,24 +21,30 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "lenient_rule.h"
+#include "letter_forms.h"
 #include "numberwords/display_code.h"
 #include "numberwords/language_table.h"
 #include "numberwords/parse.h"
 #include "option_count.h"
+#include "rewritten_forms.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using proof::FormKind;
+using proof::kFormKinds;
 
 constexpr std::uint32_t kChunk = 1 << 16;
+constexpr std::size_t kKeptExamples = 6;
 
 constexpr std::string_view kUsage =
     "usage: zifferlinge-sweep --parse [options]\n"
@@ -39,64 +54,12 @@ constexpr std::string_view kUsage =
     "  --seed S          seed of the sample (default 1)\n"
     "  --language L      position or code; repeatable or comma-separated; default all\n"
     "  --threads T       worker threads (default 10)\n"
-    "Prints one row per language: numbers checked, failures of the exact and the\n"
-    "lenient parse, seconds, and how many texts stand for more than one number.\n"
+    "Prints one row per language: numbers checked, forms of their words checked\n"
+    "and how many of those were parsed (the others by their letter keys),\n"
+    "failures of the exact parse, of the lenient parse of the words and of their\n"
+    "forms, texts that stand for more than one number, and seconds; below it the\n"
+    "forms by kind and examples of failures and ambiguities.\n"
     "Exit status: 0 no failure, 1 a failure, 2 usage error.\n";
-
-// The capital of a letter (simple one-to-one mapping; letters without one,
-// like sharp s, stay as they are).
-char32_t Upper(char32_t c) {
-    if (c >= U'a' && c <= U'z') return c - 0x20;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-    if (c == 0xFF) return 0x178;
-    if (c == 0x131) return U'I';
-    if (c >= 0x100 && c < 0x138 && c != 0x130) return c & ~char32_t{1};
-    if (c >= 0x14A && c < 0x178) return c & ~char32_t{1};
-    if ((c >= 0x139 && c < 0x149) || (c >= 0x179 && c < 0x17F)) return (c & 1) ? c : c - 1;
-    if (c == 0x3C2) return 0x3A3;
-    if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;
-    if (c == 0x3AC) return 0x386;
-    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
-    if (c == 0x3CC) return 0x38C;
-    if (c == 0x3CD || c == 0x3CE) return c - 0x3F;
-    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
-    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-    return c;
-}
-
-// The words as a person might type them: real letters in upper case, each
-// blank doubled, and a blank in front and behind. `typing` holds the UTF-8 of
-// each byte of the font.
-struct TypedByte {
-    char utf8[4];
-    std::uint8_t length;
-};
-using Typing = std::array<TypedByte, 256>;
-
-Typing TypingOf(numberwords::DisplayFont font) {
-    Typing typing{};
-    for (unsigned b = 0; b < 256; ++b) {
-        const char32_t ch = numberwords::DisplayChar(font, static_cast<unsigned char>(b));
-        std::string utf8 = ch == U' ' ? std::string("  ") : std::string();
-        if (ch != U' ') numberwords::AppendUtf8(utf8, Upper(ch));
-        typing[b].length = static_cast<std::uint8_t>(utf8.size());
-        std::memcpy(typing[b].utf8, utf8.data(), utf8.size());
-    }
-    return typing;
-}
-
-void Typed(std::string_view words, const Typing& typing, std::string& out) {
-    out.resize(words.size() * 4 + 2);
-    char* p = out.data();
-    *p++ = ' ';
-    for (char c : words) {
-        const TypedByte& t = typing[static_cast<unsigned char>(c)];
-        std::memcpy(p, t.utf8, 4);
-        p += t.length;
-    }
-    *p++ = ' ';
-    out.resize(static_cast<std::size_t>(p - out.data()));
-}
 
 std::uint32_t SampleNumber(std::uint64_t seed, std::uint64_t i) {
     std::uint64_t z = seed * 0xD1B54A32D192ED03ull + (i + 1) * 0x9E3779B97F4A7C15ull;
@@ -106,26 +69,52 @@ std::uint32_t SampleNumber(std::uint64_t seed, std::uint64_t i) {
     return static_cast<std::uint32_t>(((z >> 32) * numberwords::kDomainLast) >> 32) + numberwords::kDomainFirst;
 }
 
+// The few examples of one sort that a language shows: those of the smallest
+// numbers, so that a run shows the same ones however its threads divide it.
+struct Examples {
+    std::vector<std::pair<std::uint32_t, std::string>> kept;
+    void Note(std::uint32_t n, std::string what) {
+        if (kept.size() == kKeptExamples && n >= kept.back().first) return;
+        kept.emplace_back(n, std::move(what));
+        std::sort(kept.begin(), kept.end());
+        if (kept.size() > kKeptExamples) kept.pop_back();
+    }
+    void Merge(const Examples& o) {
+        for (const auto& [n, what] : o.kept) Note(n, what);
+    }
+};
+
 struct Findings {
     std::uint64_t checked = 0;
+    std::array<std::uint64_t, kFormKinds> forms{}, parsed{}, formFailures{};
     std::uint64_t exactFailures = 0;
     std::uint64_t lenientFailures = 0;
-    std::uint64_t exactSeveral = 0;    // texts that stand for more than one number
-    std::uint64_t lenientSeveral = 0;
-    std::vector<std::string> examples;
+    std::uint64_t exactSeveral = 0;    // words that stand for more than one number
+    std::uint64_t lenientSeveral = 0;  // the same for the lenient parse of the words
+    // Texts (the words or a parsed form) for which the rule gives a number
+    // whose words the exact parse does not: the form of n is a form of m too.
+    std::uint64_t ruleMade = 0;
+    Examples failures, ambiguities;
 
     void Merge(const Findings& o) {
         checked += o.checked;
+        for (std::size_t k = 0; k < kFormKinds; ++k) {
+            forms[k] += o.forms[k];
+            parsed[k] += o.parsed[k];
+            formFailures[k] += o.formFailures[k];
+        }
         exactFailures += o.exactFailures;
         lenientFailures += o.lenientFailures;
         exactSeveral += o.exactSeveral;
         lenientSeveral += o.lenientSeveral;
-        for (const auto& e : o.examples) {
-            if (examples.size() < 6) examples.push_back(e);
-        }
+        ruleMade += o.ruleMade;
+        failures.Merge(o.failures);
+        ambiguities.Merge(o.ambiguities);
     }
-    void Note(std::string what) {
-        if (examples.size() < 6) examples.push_back(std::move(what));
+    std::uint64_t Sum(const std::array<std::uint64_t, kFormKinds>& a) const {
+        std::uint64_t s = 0;
+        for (auto v : a) s += v;
+        return s;
     }
 };
 
@@ -138,46 +127,209 @@ std::string Listed(const std::vector<std::int32_t>& numbers) {
     return s.empty() ? "nothing" : s;
 }
 
-void CheckOne(std::size_t position, const Typing& typing, std::uint32_t n, Findings& f,
-              std::vector<std::int32_t>& numbers, std::string& typed) {
-    const auto number = static_cast<std::int32_t>(n);
+// A text as an example shows it: the invisible characters of the forms named.
+std::string Shown(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"\xC2\xAD", "<SHY>"}, {"\xE2\x80\x8B", "<ZWSP>"}, {"\xEF\xBB\xBF", "<BOM>"}};
+    std::string shown = "\"";
+    while (!text.empty()) {
+        bool named = false;
+        for (const auto& [bytes, name] : kNames) {
+            if (!text.starts_with(bytes)) continue;
+            shown += name;
+            text.remove_prefix(bytes.size());
+            named = true;
+        }
+        if (!named) {
+            shown += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return shown + "\"";
+}
+
+// What one language needs for its numbers, built before the clock runs.
+struct Language {
+    explicit Language(std::size_t position);
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+    std::size_t position;
+    numberwords::SpellIntoProc spell;
+    proof::LetterForms letters;
+    std::span<const proof::SpellingVariant> variants;
+    bool hyphens = false;  // the rule reads a hyphen as a blank
+    bool keysShown = false;
+    std::optional<proof::FormWriter> writer;  // over `letters`
+};
+
+std::string_view SpellOf(const Language& language, std::uint32_t n, numberwords::WordsRoom room) {
+    return numberwords::SpellInto(language.spell, static_cast<std::int32_t>(n), room);
+}
+
+// Whether the rule reads hyphens as blanks here, as it does for the first
+// number whose words hold a blank; the proof then holds it to that for every
+// number. A language without blanks has nothing to rewrite.
+bool ReadsHyphens(const Language& language) {
     char room[numberwords::kSpellBufferSize];
-    const std::string_view words = numberwords::SpellInto(numberwords::LanguageTable[position].SpellInto, number, room);
+    for (std::uint32_t n = numberwords::kDomainFirst; n <= 10'000'000; ++n) {
+        const std::string_view words = SpellOf(language, n, room);
+        if (words.find(' ') == std::string_view::npos) continue;
+        std::string text;
+        for (char c : words) {
+            const auto& letter = language.letters.own[static_cast<unsigned char>(c)];
+            text.append(c == ' ' ? std::string_view("-") : std::string_view(letter.bytes, letter.length));
+        }
+        return numberwords::MatchesLeniently(language.position, text, static_cast<std::int32_t>(n));
+    }
+    return false;
+}
+
+Language::Language(std::size_t position)
+    : position(position),
+      spell(numberwords::LanguageTable[position].SpellInto),
+      letters(proof::LetterFormsOf(numberwords::LanguageFont(position))),
+      variants(proof::SpellingVariants(position)) {
+    numberwords::ParseExact(position, "");  // builds the tables
+    hyphens = ReadsHyphens(*this);
+    proof::KeyReadings probe;
+    keysShown = proof::ReadKeys(position, "", probe);
+    writer.emplace(letters, hyphens, proof::FoldsAccents(position));
+}
+
+// Where a piece starts inside the words, found cheaply: the words of n end
+// in those of its last three (or two) digits.
+std::size_t PieceBoundary(const Language& language, std::uint32_t n, std::string_view words,
+                          numberwords::WordsRoom room) {
+    for (const std::uint32_t base : {1000u, 100u}) {
+        if (n < base || n % base == 0) continue;
+        const std::string_view tail = SpellOf(language, n % base, room);
+        if (tail.size() < words.size() && words.ends_with(tail)) return words.size() - tail.size();
+        return 0;
+    }
+    return 0;
+}
+
+// One thread's buffers, reused from number to number.
+struct Scratch {
+    std::vector<std::int32_t> exact, lenient, answer;
+    std::string own, form;
+    proof::KeyReadings ownKeys, formKeys;
+};
+
+bool Holds(const std::vector<std::int32_t>& numbers, std::int32_t n) {
+    return std::binary_search(numbers.begin(), numbers.end(), n);
+}
+
+// Checks one lenient answer for `text`, a form of n: n is in it, and every
+// other number matches the text. Counts an answer that holds a number the
+// exact parse of n's words did not give as an ambiguity of the rule.
+bool CheckAnswer(const Language& language, std::uint32_t n, std::string_view text, std::string_view kind,
+                 const std::vector<std::int32_t>& answer, const std::vector<std::int32_t>& exact, Findings& f) {
+    const auto number = static_cast<std::int32_t>(n);
+    bool ok = Holds(answer, number);
+    bool extra = false;
+    for (std::int32_t m : answer) {
+        if (m == number) continue;
+        if (!numberwords::MatchesLeniently(language.position, text, m)) ok = false;
+        extra = extra || !Holds(exact, m);
+    }
+    if (!ok) {
+        f.failures.Note(n, std::string(kind) + " " + std::to_string(n) + " " + Shown(text) + " -> " + Listed(answer));
+    } else if (extra) {
+        ++f.ruleMade;
+        f.ambiguities.Note(n,
+                           std::string(kind) + " " + std::to_string(n) + " " + Shown(text) + " -> " + Listed(answer));
+    }
+    return ok;
+}
+
+void CheckForm(const Language& language, std::uint32_t n, FormKind kind, Scratch& s, Findings& f) {
+    const auto k = static_cast<std::size_t>(kind);
+    ++f.forms[k];
+    if (language.keysShown && proof::ReadKeys(language.position, s.form, s.formKeys) && s.formKeys.SameAs(s.ownKeys)) {
+        return;
+    }
+    ++f.parsed[k];
+    numberwords::ParseLenient(language.position, s.form, s.answer);
+    if (!CheckAnswer(language, n, s.form, proof::kFormNames[k], s.answer, s.exact, f)) ++f.formFailures[k];
+}
+
+void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s) {
+    const auto number = static_cast<std::int32_t>(n);
+    const std::size_t position = language.position;
+    char room[numberwords::kSpellBufferSize];
+    const std::string_view words = SpellOf(language, n, room);
     ++f.checked;
 
-    numberwords::ParseExact(position, words, numbers);
-    bool ok = std::binary_search(numbers.begin(), numbers.end(), number);
-    for (std::int32_t k : numbers) {
-        if (k != number && numberwords::LanguageTable[position].Spell(k) != words) ok = false;
+    numberwords::ParseExact(position, words, s.exact);
+    bool ok = Holds(s.exact, number);
+    char other[numberwords::kSpellBufferSize];
+    for (std::int32_t k : s.exact) {
+        if (k != number && SpellOf(language, static_cast<std::uint32_t>(k), other) != words) ok = false;
     }
     if (!ok) {
         ++f.exactFailures;
-        f.Note("exact " + std::to_string(n) + " -> " + Listed(numbers));
+        f.failures.Note(n, "exact " + std::to_string(n) + " -> " + Listed(s.exact));
     }
-    if (numbers.size() > 1) {
+    if (s.exact.size() > 1) {
         ++f.exactSeveral;
-        if (n == static_cast<std::uint32_t>(numbers.front())) f.Note("several exact: " + Listed(numbers));
+        if (number == s.exact.front()) f.ambiguities.Note(n, "words " + std::to_string(n) + " -> " + Listed(s.exact));
     }
 
-    Typed(words, typing, typed);
-    numberwords::ParseLenient(position, typed, numbers);
-    ok = std::binary_search(numbers.begin(), numbers.end(), number);
-    for (std::int32_t k : numbers) {
-        if (k != number && !numberwords::MatchesLeniently(position, typed, k)) ok = false;
-    }
-    if (!ok) {
-        ++f.lenientFailures;
-        f.Note("lenient " + std::to_string(n) + " \"" + typed + "\" -> " + Listed(numbers));
-    }
-    if (numbers.size() > 1) {
-        ++f.lenientSeveral;
-        if (n == static_cast<std::uint32_t>(numbers.front())) f.Note("several lenient: " + Listed(numbers));
+    const proof::FormWriter& writer = *language.writer;
+    writer.Own(words, s.own);
+    numberwords::ParseLenient(position, s.own, s.lenient);
+    if (!CheckAnswer(language, n, s.own, "lenient", s.lenient, s.exact, f)) ++f.lenientFailures;
+    if (s.lenient.size() > 1) ++f.lenientSeveral;
+    if (language.keysShown) proof::ReadKeys(position, s.own, s.ownKeys);
+
+    writer.Typed(words, s.form);
+    CheckForm(language, n, FormKind::Typed, s, f);
+    if (writer.Hyphens(words, s.form)) CheckForm(language, n, FormKind::Hyphens, s, f);
+    writer.Invisible(words, PieceBoundary(language, n, words, other), s.form);
+    CheckForm(language, n, FormKind::Invisible, s, f);
+    if (writer.SharpS(words, s.form)) CheckForm(language, n, FormKind::SharpS, s, f);
+    if (writer.Bare(words, s.form)) CheckForm(language, n, FormKind::Bare, s, f);
+    for (const proof::SpellingVariant& variant : language.variants) {
+        if (proof::WithVariant(s.own, variant, true, s.form)) CheckForm(language, n, FormKind::VariantAll, s, f);
+        if (proof::WithVariant(s.own, variant, false, s.form)) CheckForm(language, n, FormKind::VariantFirst, s, f);
     }
 }
 
 int Usage(const std::string& message) {
     std::fprintf(stderr, "zifferlinge-sweep --parse: %s\n%s", message.c_str(), kUsage.data());
     return 2;
+}
+
+unsigned long long U(std::uint64_t v) { return static_cast<unsigned long long>(v); }
+
+void PrintRow(const std::string& name, const Findings& f, double seconds) {
+    std::printf("%-13s %11llu %12llu %11llu %7llu %7llu %7llu %8llu %8llu %8llu %8.1f\n",
+                name.c_str(),
+                U(f.checked),
+                U(f.Sum(f.forms)),
+                U(f.Sum(f.parsed)),
+                U(f.exactFailures),
+                U(f.lenientFailures),
+                U(f.Sum(f.formFailures)),
+                U(f.exactSeveral),
+                U(f.lenientSeveral),
+                U(f.ruleMade),
+                seconds);
+}
+
+void PrintDetails(const Findings& f) {
+    std::printf("    forms:");
+    for (std::size_t k = 0; k < kFormKinds; ++k) {
+        if (f.forms[k] == 0) continue;
+        std::printf(" %s %llu", proof::kFormNames[k].data(), U(f.forms[k]));
+        if (f.parsed[k]) std::printf(" (parsed %llu)", U(f.parsed[k]));
+        if (f.formFailures[k]) std::printf(" (failed %llu)", U(f.formFailures[k]));
+    }
+    std::printf("\n");
+    for (const auto& [n, what] : f.failures.kept) std::printf("    failure: %s\n", what.c_str());
+    for (const auto& [n, what] : f.ambiguities.kept) std::printf("    ambiguous: %s\n", what.c_str());
 }
 
 }  // namespace
@@ -196,7 +348,9 @@ int RunParseProof(int argc, char** argv) {
         const std::string_view value = argv[++i];
         const auto n = ParseCount(value);
         if (arg == "--from" || arg == "--to") {
-            if (!n || *n < numberwords::kDomainFirst || *n > numberwords::kDomainLast) return Usage(std::string(arg) + " needs a number from 1 to 999999999");
+            if (!n || *n < numberwords::kDomainFirst || *n > numberwords::kDomainLast) {
+                return Usage(std::string(arg) + " needs a number from 1 to 999999999");
+            }
             (arg == "--from" ? from : to) = *n;
         } else if (arg == "--sample" && n) {
             sample = *n;
@@ -230,14 +384,24 @@ int RunParseProof(int argc, char** argv) {
     const std::uint64_t rangeCount = from ? *to - *from + 1 : 0;
     const std::uint64_t total = rangeCount + sample;
 
-    std::printf("%-13s %13s %9s %9s %9s %12s %12s\n", "language", "checked", "exact", "lenient", "seconds",
-                "several ex.", "several len.");
+    std::printf("%-13s %11s %12s %11s %7s %7s %7s %8s %8s %8s %8s\n",
+                "language",
+                "numbers",
+                "forms",
+                "parsed",
+                "exact",
+                "lenient",
+                "form",
+                "sev.ex.",
+                "sev.len.",
+                "by rule",
+                "seconds");
     bool failed = false;
     Findings all;
     const auto allStart = Clock::now();
     for (std::size_t position : positions) {
-        const Typing typing = TypingOf(numberwords::LanguageFont(position));
-        numberwords::ParseExact(position, "");  // builds the tables outside the clock
+        const Language language(position);
+        const std::string code(numberwords::LanguageCode(position));
         const auto start = Clock::now();
         std::atomic<std::uint64_t> next{0}, done{0};
         Findings merged;
@@ -246,8 +410,7 @@ int RunParseProof(int argc, char** argv) {
         for (std::uint64_t t = 0; t < threads; ++t) {
             pool.emplace_back([&] {
                 Findings mine;
-                std::vector<std::int32_t> numbers;
-                std::string typed;
+                Scratch scratch;
                 for (;;) {
                     const std::uint64_t begin = next.fetch_add(kChunk);
                     if (begin >= total) break;
@@ -255,7 +418,7 @@ int RunParseProof(int argc, char** argv) {
                     for (std::uint64_t i = begin; i < end; ++i) {
                         const std::uint32_t n = i < rangeCount ? static_cast<std::uint32_t>(*from + i)
                                                                : SampleNumber(seed, i - rangeCount);
-                        CheckOne(position, typing, n, mine, numbers, typed);
+                        CheckOne(language, n, mine, scratch);
                     }
                     done.fetch_add(end - begin);
                 }
@@ -268,28 +431,21 @@ int RunParseProof(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (Clock::now() - last < std::chrono::seconds(60)) continue;
             last = Clock::now();
-            std::fprintf(stderr, "%s: %llu of %llu, %.0f s\n", std::string(numberwords::LanguageCode(position)).c_str(),
-                         static_cast<unsigned long long>(done.load()), static_cast<unsigned long long>(total),
+            std::fprintf(stderr,
+                         "%s: %llu of %llu, %.0f s\n",
+                         code.c_str(),
+                         U(done.load()),
+                         U(total),
                          std::chrono::duration<double>(last - start).count());
         }
         for (auto& th : pool) th.join();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        std::printf("%-13s %13llu %9llu %9llu %9.1f %12llu %12llu\n",
-                    std::string(numberwords::LanguageCode(position)).c_str(),
-                    static_cast<unsigned long long>(merged.checked),
-                    static_cast<unsigned long long>(merged.exactFailures),
-                    static_cast<unsigned long long>(merged.lenientFailures), seconds,
-                    static_cast<unsigned long long>(merged.exactSeveral),
-                    static_cast<unsigned long long>(merged.lenientSeveral));
-        for (const auto& e : merged.examples) std::printf("    %s\n", e.c_str());
+        PrintRow(code, merged, std::chrono::duration<double>(Clock::now() - start).count());
+        PrintDetails(merged);
         std::fflush(stdout);
-        failed = failed || merged.exactFailures != 0 || merged.lenientFailures != 0;
+        failed = failed || merged.exactFailures != 0 || merged.lenientFailures != 0 ||
+                 merged.Sum(merged.formFailures) != 0;
         all.Merge(merged);
     }
-    std::printf("%-13s %13llu %9llu %9llu %9.1f %12llu %12llu\n", "all",
-                static_cast<unsigned long long>(all.checked), static_cast<unsigned long long>(all.exactFailures),
-                static_cast<unsigned long long>(all.lenientFailures),
-                std::chrono::duration<double>(Clock::now() - allStart).count(),
-                static_cast<unsigned long long>(all.exactSeveral), static_cast<unsigned long long>(all.lenientSeveral));
+    PrintRow("all", all, std::chrono::duration<double>(Clock::now() - allStart).count());
     return failed ? 1 : 0;
 }

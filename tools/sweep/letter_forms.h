@@ -1,0 +1,34 @@
+// The UTF-8 of each byte of a display font in the shapes the parse proof
+// writes: as the converter means it, in capitals by full case mapping
+// (sharp s becomes SS), and without its accents. Worked out with ICU, apart
+// from the library's own folding, which the proof checks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "numberwords/display_code.h"
+
+namespace proof {
+
+struct Utf8Letter {
+    char bytes[8];  // the longest: a Greek capital with two marks, 6 bytes
+    std::uint8_t length = 0;
+    void AppendTo(char*& out) const {
+        std::memcpy(out, bytes, sizeof bytes);
+        out += length;
+    }
+};
+
+struct LetterForms {
+    std::array<Utf8Letter, 256> own, upper, bare;
+    std::array<bool, 256> blank{};
+    std::array<bool, 256> accented{};  // the bare form differs from the own one
+    int sharpS = -1;                   // the byte of the sharp s, if the font has one
+};
+
+LetterForms LetterFormsOf(numberwords::DisplayFont font);
+
+}  // namespace proof

@@ -1,0 +1,55 @@
+// The forms of a number's words that the parse proof hands to the lenient
+// parse: the converter's words in UTF-8 and the ways a person may write them
+// that the rule forgives.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "lenient_rule.h"
+#include "letter_forms.h"
+
+namespace proof {
+
+enum class FormKind {
+    Typed,         // capitals by full case mapping, every blank doubled, a blank at each end
+    Hyphens,       // a hyphen for each blank, where the rule reads hyphens as blanks
+    Invisible,     // a byte order mark in front, a soft hyphen for each blank, a zero-width
+                   // space at a boundary between pieces
+    SharpS,        // the capital sharp s for each sharp s
+    Bare,          // the letters without their accents, where the rule folds them
+    VariantAll,    // a variant spelling for every occurrence of its piece
+    VariantFirst,  // the same for the first occurrence alone
+};
+inline constexpr std::size_t kFormKinds = 7;
+constexpr std::array<std::string_view, kFormKinds> kFormNames = {
+    "typed", "hyphens", "invisible", "sharp-s", "bare", "variant", "variant-first"};
+
+// Writes the forms of one language's words. Each writer returns false when
+// the form would be the words themselves or does not apply to them.
+class FormWriter {
+public:
+    FormWriter(const LetterForms& letters, bool hyphens, bool bare)
+        : letters_(letters), hyphens_(hyphens), bare_(bare) {}
+
+    void Own(std::string_view words, std::string& out) const;
+    void Typed(std::string_view words, std::string& out) const;
+    bool Hyphens(std::string_view words, std::string& out) const;
+    // `boundary`: the byte of `words` before which a piece starts, or 0.
+    void Invisible(std::string_view words, std::size_t boundary, std::string& out) const;
+    bool SharpS(std::string_view words, std::string& out) const;
+    bool Bare(std::string_view words, std::string& out) const;
+
+private:
+    const LetterForms& letters_;
+    bool hyphens_, bare_;
+};
+
+// `own` with the variant's Written for its Own: every occurrence, or only the
+// first; false when Own does not occur (or, for every occurrence, occurs only
+// once, which the first alone covers).
+bool WithVariant(std::string_view own, const SpellingVariant& variant, bool every, std::string& out);
+
+}  // namespace proof
