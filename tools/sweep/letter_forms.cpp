@@ -22,7 +22,8 @@ Utf8Letter FromUnicode(const icu::UnicodeString& text) {
 
 }  // namespace
 
-LetterForms LetterFormsOf(numberwords::DisplayFont font) {
+LetterForms LetterFormsOf(numberwords::DisplayFont font, const char* locale) {
+    const icu::Locale casing(locale);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
@@ -34,8 +35,7 @@ LetterForms LetterFormsOf(numberwords::DisplayFont font) {
         forms.own[b] = FromUnicode(own);
         forms.blank[b] = c == U' ';
         if (c == 0xDF) forms.sharpS = static_cast<int>(b);
-        // The root locale: capitals keep their accents (Greek ones too).
-        forms.upper[b] = FromUnicode(icu::UnicodeString(own).toUpper(icu::Locale::getRoot()));
+        forms.upper[b] = FromUnicode(icu::UnicodeString(own).toUpper(casing));
 
         icu::UnicodeString marks = nfd->normalize(own, status), bare;
         for (int32_t i = 0; i < marks.length(); i = marks.moveIndex32(i, 1)) {

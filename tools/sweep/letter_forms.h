@@ -1,7 +1,8 @@
-// The UTF-8 of each byte of a display font in the shapes the parse proof
-// writes: as the converter means it, in capitals by full case mapping
-// (sharp s becomes SS), and without its accents. Worked out with ICU, apart
-// from the library's own folding, which the proof checks.
+// The UTF-8 of each byte of a language's display font in the shapes the
+// parse proof writes: as the converter means it, in capitals by the full case
+// mapping of the language's locale (sharp s becomes SS, Turkish i becomes
+// dotted I), and without its accents. Worked out with ICU, apart from the
+// library's own folding, which the proof checks.
 #pragma once
 
 #include <array>
@@ -29,6 +30,8 @@ struct LetterForms {
     int sharpS = -1;                   // the byte of the sharp s, if the font has one
 };
 
-LetterForms LetterFormsOf(numberwords::DisplayFont font);
+// `locale`: the language's code as ICU reads it; one ICU does not know
+// gets the root locale's mapping.
+LetterForms LetterFormsOf(numberwords::DisplayFont font, const char* locale);
 
 }  // namespace proof

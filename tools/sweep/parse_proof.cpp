@@ -188,7 +188,8 @@ bool ReadsHyphens(const Language& language) {
 Language::Language(std::size_t position)
     : position(position),
       spell(numberwords::LanguageTable[position].SpellInto),
-      letters(proof::LetterFormsOf(numberwords::LanguageFont(position))),
+      letters(proof::LetterFormsOf(numberwords::LanguageFont(position),
+                                   std::string(numberwords::LanguageCode(position)).c_str())),
       variants(proof::SpellingVariants(position)) {
     numberwords::ParseExact(position, "");  // builds the tables
     hyphens = ReadsHyphens(*this);
