@@ -214,7 +214,8 @@ std::size_t PieceBoundary(const Language& language, std::uint32_t n, std::string
 // One thread's buffers, reused from number to number.
 struct Scratch {
     std::vector<std::int32_t> exact, lenient, answer;
-    std::string own, form;
+    proof::FormRoom ownRoom, formRoom;
+    std::string variant;
     proof::KeyReadings ownKeys, formKeys;
 };
 
@@ -245,15 +246,16 @@ bool CheckAnswer(const Language& language, std::uint32_t n, std::string_view tex
     return ok;
 }
 
-void CheckForm(const Language& language, std::uint32_t n, FormKind kind, Scratch& s, Findings& f) {
+void CheckForm(const Language& language, std::uint32_t n, FormKind kind, std::string_view form, Scratch& s,
+               Findings& f) {
     const auto k = static_cast<std::size_t>(kind);
     ++f.forms[k];
-    if (language.keysShown && proof::ReadKeys(language.position, s.form, s.formKeys) && s.formKeys.SameAs(s.ownKeys)) {
+    if (language.keysShown && proof::ReadKeys(language.position, form, s.formKeys) && s.formKeys.SameAs(s.ownKeys)) {
         return;
     }
     ++f.parsed[k];
-    numberwords::ParseLenient(language.position, s.form, s.answer);
-    if (!CheckAnswer(language, n, s.form, proof::kFormNames[k], s.answer, s.exact, f)) ++f.formFailures[k];
+    numberwords::ParseLenient(language.position, form, s.answer);
+    if (!CheckAnswer(language, n, form, proof::kFormNames[k], s.answer, s.exact, f)) ++f.formFailures[k];
 }
 
 void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s) {
@@ -279,22 +281,23 @@ void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s
     }
 
     const proof::FormWriter& writer = *language.writer;
-    writer.Own(words, s.own);
-    numberwords::ParseLenient(position, s.own, s.lenient);
-    if (!CheckAnswer(language, n, s.own, "lenient", s.lenient, s.exact, f)) ++f.lenientFailures;
+    const std::string_view own = writer.Own(words, s.ownRoom);
+    numberwords::ParseLenient(position, own, s.lenient);
+    if (!CheckAnswer(language, n, own, "lenient", s.lenient, s.exact, f)) ++f.lenientFailures;
     if (s.lenient.size() > 1) ++f.lenientSeveral;
-    if (language.keysShown) proof::ReadKeys(position, s.own, s.ownKeys);
+    if (language.keysShown) proof::ReadKeys(position, own, s.ownKeys);
 
-    writer.Typed(words, s.form);
-    CheckForm(language, n, FormKind::Typed, s, f);
-    if (writer.Hyphens(words, s.form)) CheckForm(language, n, FormKind::Hyphens, s, f);
-    writer.Invisible(words, PieceBoundary(language, n, words, other), s.form);
-    CheckForm(language, n, FormKind::Invisible, s, f);
-    if (writer.SharpS(words, s.form)) CheckForm(language, n, FormKind::SharpS, s, f);
-    if (writer.Bare(words, s.form)) CheckForm(language, n, FormKind::Bare, s, f);
+    CheckForm(language, n, FormKind::Typed, writer.Typed(words, s.formRoom), s, f);
+    if (const auto form = writer.Hyphens(words, s.formRoom)) CheckForm(language, n, FormKind::Hyphens, *form, s, f);
+    const std::size_t boundary = PieceBoundary(language, n, words, other);
+    CheckForm(language, n, FormKind::Invisible, writer.Invisible(words, boundary, s.formRoom), s, f);
+    if (const auto form = writer.SharpS(words, s.formRoom)) CheckForm(language, n, FormKind::SharpS, *form, s, f);
+    if (const auto form = writer.Bare(words, s.formRoom)) CheckForm(language, n, FormKind::Bare, *form, s, f);
     for (const proof::SpellingVariant& variant : language.variants) {
-        if (proof::WithVariant(s.own, variant, true, s.form)) CheckForm(language, n, FormKind::VariantAll, s, f);
-        if (proof::WithVariant(s.own, variant, false, s.form)) CheckForm(language, n, FormKind::VariantFirst, s, f);
+        for (const bool every : {true, false}) {
+            if (!proof::WithVariant(own, variant, every, s.variant)) continue;
+            CheckForm(language, n, every ? FormKind::VariantAll : FormKind::VariantFirst, s.variant, s, f);
+        }
     }
 }
 

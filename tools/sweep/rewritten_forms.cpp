@@ -9,30 +9,26 @@ constexpr std::string_view kSoftHyphen = "\xC2\xAD";
 constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kCapitalSharpS = "\xE1\xBA\x9E";
-constexpr std::size_t kMostPerByte = 8 + 3;  // a letter, or a blank and an invisible character
 
 void Put(char*& p, std::string_view s) {
     std::memcpy(p, s.data(), s.size());
     p += s.size();
 }
 
-// Room for `words` written at most kMostPerByte bytes a byte, plus the ends.
-char* Begin(std::string& out, std::string_view words) {
-    out.resize(words.size() * kMostPerByte + 8);
-    return out.data();
+std::string_view Written(const FormRoom& room, const char* end) {
+    return {room.bytes, static_cast<std::size_t>(end - room.bytes)};
 }
-void End(std::string& out, const char* p) { out.resize(static_cast<std::size_t>(p - out.data())); }
 
 }  // namespace
 
-void FormWriter::Own(std::string_view words, std::string& out) const {
-    char* p = Begin(out, words);
+std::string_view FormWriter::Own(std::string_view words, FormRoom& room) const {
+    char* p = room.bytes;
     for (char c : words) letters_.own[static_cast<unsigned char>(c)].AppendTo(p);
-    End(out, p);
+    return Written(room, p);
 }
 
-void FormWriter::Typed(std::string_view words, std::string& out) const {
-    char* p = Begin(out, words);
+std::string_view FormWriter::Typed(std::string_view words, FormRoom& room) const {
+    char* p = room.bytes;
     *p++ = ' ';
     for (char c : words) {
         const auto b = static_cast<unsigned char>(c);
@@ -40,25 +36,25 @@ void FormWriter::Typed(std::string_view words, std::string& out) const {
         else letters_.upper[b].AppendTo(p);
     }
     *p++ = ' ';
-    End(out, p);
+    return Written(room, p);
 }
 
-bool FormWriter::Hyphens(std::string_view words, std::string& out) const {
-    if (!hyphens_) return false;
+std::optional<std::string_view> FormWriter::Hyphens(std::string_view words, FormRoom& room) const {
+    if (!hyphens_) return std::nullopt;
     bool any = false;
-    char* p = Begin(out, words);
+    char* p = room.bytes;
     for (char c : words) {
         const auto b = static_cast<unsigned char>(c);
         any = any || letters_.blank[b];
         if (letters_.blank[b]) *p++ = '-';
         else letters_.own[b].AppendTo(p);
     }
-    End(out, p);
-    return any;
+    if (!any) return std::nullopt;
+    return Written(room, p);
 }
 
-void FormWriter::Invisible(std::string_view words, std::size_t boundary, std::string& out) const {
-    char* p = Begin(out, words);
+std::string_view FormWriter::Invisible(std::string_view words, std::size_t boundary, FormRoom& room) const {
+    char* p = room.bytes;
     Put(p, kByteOrderMark);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto b = static_cast<unsigned char>(words[i]);
@@ -66,32 +62,33 @@ void FormWriter::Invisible(std::string_view words, std::size_t boundary, std::st
         if (letters_.blank[b]) Put(p, kSoftHyphen);
         else letters_.own[b].AppendTo(p);
     }
-    End(out, p);
+    return Written(room, p);
 }
 
-bool FormWriter::SharpS(std::string_view words, std::string& out) const {
-    if (letters_.sharpS < 0 || words.find(static_cast<char>(letters_.sharpS)) == std::string_view::npos) return false;
-    char* p = Begin(out, words);
+std::optional<std::string_view> FormWriter::SharpS(std::string_view words, FormRoom& room) const {
+    if (letters_.sharpS < 0 || words.find(static_cast<char>(letters_.sharpS)) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    char* p = room.bytes;
     for (char c : words) {
         const auto b = static_cast<unsigned char>(c);
         if (static_cast<int>(b) == letters_.sharpS) Put(p, kCapitalSharpS);
         else letters_.own[b].AppendTo(p);
     }
-    End(out, p);
-    return true;
+    return Written(room, p);
 }
 
-bool FormWriter::Bare(std::string_view words, std::string& out) const {
-    if (!bare_) return false;
+std::optional<std::string_view> FormWriter::Bare(std::string_view words, FormRoom& room) const {
+    if (!bare_) return std::nullopt;
     bool any = false;
-    char* p = Begin(out, words);
+    char* p = room.bytes;
     for (char c : words) {
         const auto b = static_cast<unsigned char>(c);
         any = any || letters_.accented[b];
         letters_.bare[b].AppendTo(p);
     }
-    End(out, p);
-    return any;
+    if (!any) return std::nullopt;
+    return Written(room, p);
 }
 
 bool WithVariant(std::string_view own, const SpellingVariant& variant, bool every, std::string& out) {

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "lenient_rule.h"
 #include "letter_forms.h"
+#include "numberwords/spell.h"
 
 namespace proof {
 
@@ -27,20 +29,29 @@ inline constexpr std::size_t kFormKinds = 7;
 constexpr std::array<std::string_view, kFormKinds> kFormNames = {
     "typed", "hyphens", "invisible", "sharp-s", "bare", "variant", "variant-first"};
 
-// Writes the forms of one language's words. Each writer returns false when
-// the form would be the words themselves or does not apply to them.
+// Room for one form of converter words: each byte written as at most a
+// letter of 8 bytes, or a blank and an invisible character, plus the ends.
+struct FormRoom {
+    static constexpr std::size_t kPerByte = 8 + 3;
+    char bytes[numberwords::kSpellBufferSize * kPerByte + 16];
+};
+
+// Writes the forms of one language's words into a caller's room; the view is
+// valid until the room is written again. Each conditional writer gives
+// nothing when the form would be the words themselves or does not apply to
+// them.
 class FormWriter {
 public:
     FormWriter(const LetterForms& letters, bool hyphens, bool bare)
         : letters_(letters), hyphens_(hyphens), bare_(bare) {}
 
-    void Own(std::string_view words, std::string& out) const;
-    void Typed(std::string_view words, std::string& out) const;
-    bool Hyphens(std::string_view words, std::string& out) const;
+    std::string_view Own(std::string_view words, FormRoom& room) const;
+    std::string_view Typed(std::string_view words, FormRoom& room) const;
+    std::optional<std::string_view> Hyphens(std::string_view words, FormRoom& room) const;
     // `boundary`: the byte of `words` before which a piece starts, or 0.
-    void Invisible(std::string_view words, std::size_t boundary, std::string& out) const;
-    bool SharpS(std::string_view words, std::string& out) const;
-    bool Bare(std::string_view words, std::string& out) const;
+    std::string_view Invisible(std::string_view words, std::size_t boundary, FormRoom& room) const;
+    std::optional<std::string_view> SharpS(std::string_view words, FormRoom& room) const;
+    std::optional<std::string_view> Bare(std::string_view words, FormRoom& room) const;
 
 private:
     const LetterForms& letters_;
