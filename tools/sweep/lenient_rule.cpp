@@ -1,24 +1,22 @@
 #include "lenient_rule.h"
 
+#include "parse/language_parser.h"
+
 namespace proof {
 
-// Until the library shows more of its rule than numberwords/parse.h: no
-// variant spellings, no folded accents, and no keys, so that every form is
-// parsed.
+// Until the library shows its table: no variant spellings, no folded accents.
 std::span<const SpellingVariant> SpellingVariants(std::size_t) { return {}; }
 
 bool FoldsAccents(std::size_t) { return false; }
 
-bool ReadKeys(std::size_t, std::string_view, KeyReadings& readings) {
-    readings.count = 0;
-    return false;
+void ReadKeys(std::size_t position, std::string_view text, KeyReadings& readings) {
+    numberwords::parsing::ReadKeys(numberwords::parsing::ParserOf(position), text, readings);
 }
 
-bool KeyReadings::SameAs(const KeyReadings& other) const {
-    if (count != other.count) return false;
-    if (count == 1) return keys[0] == other.keys[0];
-    return count == 0 || (keys[0] == other.keys[0] && keys[1] == other.keys[1]) ||
-           (keys[0] == other.keys[1] && keys[1] == other.keys[0]);
+bool SameKeys(const KeyReadings& a, const KeyReadings& b) {
+    if (a.count != b.count) return false;
+    if (a.count < 2) return a.count == 0 || a.keys[0] == b.keys[0];
+    return (a.keys[0] == b.keys[0] && a.keys[1] == b.keys[1]) || (a.keys[0] == b.keys[1] && a.keys[1] == b.keys[0]);
 }
 
 }  // namespace proof

@@ -6,8 +6,9 @@
 
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
+
+#include "parse/read_keys.h"
 
 namespace proof {
 
@@ -24,15 +25,9 @@ std::span<const SpellingVariant> SpellingVariants(std::size_t position);
 bool FoldsAccents(std::size_t position);
 
 // The letter keys of a text's readings. The lenient parse is a function of
-// them: two texts with the same readings get the same answer.
-struct KeyReadings {
-    std::string keys[2];
-    int count = 0;
-    bool SameAs(const KeyReadings& other) const;
-};
-
-// Fills `readings`; false when the library does not show its keys, and the
-// proof has to parse every form instead.
-bool ReadKeys(std::size_t position, std::string_view text, KeyReadings& readings);
+// them: two texts whose readings have the same keys get the same answer.
+using numberwords::parsing::KeyReadings;
+void ReadKeys(std::size_t position, std::string_view text, KeyReadings& readings);
+bool SameKeys(const KeyReadings& a, const KeyReadings& b);
 
 }  // namespace proof

@@ -73,8 +73,9 @@ std::uint32_t SampleNumber(std::uint64_t seed, std::uint64_t i) {
 // numbers, so that a run shows the same ones however its threads divide it.
 struct Examples {
     std::vector<std::pair<std::uint32_t, std::string>> kept;
+    bool Wants(std::uint32_t n) const { return kept.size() < kKeptExamples || n < kept.back().first; }
     void Note(std::uint32_t n, std::string what) {
-        if (kept.size() == kKeptExamples && n >= kept.back().first) return;
+        if (!Wants(n)) return;
         kept.emplace_back(n, std::move(what));
         std::sort(kept.begin(), kept.end());
         if (kept.size() > kKeptExamples) kept.pop_back();
@@ -158,8 +159,7 @@ struct Language {
     numberwords::SpellIntoProc spell;
     proof::LetterForms letters;
     std::span<const proof::SpellingVariant> variants;
-    bool hyphens = false;  // the rule reads a hyphen as a blank
-    bool keysShown = false;
+    bool hyphens = false;                     // the rule reads a hyphen as a blank
     std::optional<proof::FormWriter> writer;  // over `letters`
 };
 
@@ -193,8 +193,6 @@ Language::Language(std::size_t position)
       variants(proof::SpellingVariants(position)) {
     numberwords::ParseExact(position, "");  // builds the tables
     hyphens = ReadsHyphens(*this);
-    proof::KeyReadings probe;
-    keysShown = proof::ReadKeys(position, "", probe);
     writer.emplace(letters, hyphens, proof::FoldsAccents(position));
 }
 
@@ -236,12 +234,14 @@ bool CheckAnswer(const Language& language, std::uint32_t n, std::string_view tex
         if (!numberwords::MatchesLeniently(language.position, text, m)) ok = false;
         extra = extra || !Holds(exact, m);
     }
+    const auto example = [&] {
+        return std::string(kind) + " " + std::to_string(n) + " " + Shown(text) + " -> " + Listed(answer);
+    };
     if (!ok) {
-        f.failures.Note(n, std::string(kind) + " " + std::to_string(n) + " " + Shown(text) + " -> " + Listed(answer));
+        if (f.failures.Wants(n)) f.failures.Note(n, example());
     } else if (extra) {
         ++f.ruleMade;
-        f.ambiguities.Note(n,
-                           std::string(kind) + " " + std::to_string(n) + " " + Shown(text) + " -> " + Listed(answer));
+        if (f.ambiguities.Wants(n)) f.ambiguities.Note(n, example());
     }
     return ok;
 }
@@ -250,9 +250,8 @@ void CheckForm(const Language& language, std::uint32_t n, FormKind kind, std::st
                Findings& f) {
     const auto k = static_cast<std::size_t>(kind);
     ++f.forms[k];
-    if (language.keysShown && proof::ReadKeys(language.position, form, s.formKeys) && s.formKeys.SameAs(s.ownKeys)) {
-        return;
-    }
+    proof::ReadKeys(language.position, form, s.formKeys);
+    if (proof::SameKeys(s.formKeys, s.ownKeys)) return;
     ++f.parsed[k];
     numberwords::ParseLenient(language.position, form, s.answer);
     if (!CheckAnswer(language, n, form, proof::kFormNames[k], s.answer, s.exact, f)) ++f.formFailures[k];
@@ -285,7 +284,7 @@ void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s
     numberwords::ParseLenient(position, own, s.lenient);
     if (!CheckAnswer(language, n, own, "lenient", s.lenient, s.exact, f)) ++f.lenientFailures;
     if (s.lenient.size() > 1) ++f.lenientSeveral;
-    if (language.keysShown) proof::ReadKeys(position, own, s.ownKeys);
+    proof::ReadKeys(position, own, s.ownKeys);
 
     CheckForm(language, n, FormKind::Typed, writer.Typed(words, s.formRoom), s, f);
     if (const auto form = writer.Hyphens(words, s.formRoom)) CheckForm(language, n, FormKind::Hyphens, *form, s, f);
