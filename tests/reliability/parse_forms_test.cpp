@@ -41,6 +41,14 @@ struct Case {
 
 TEST(ParseForms, WriteWhatTheyClaim) {
     const std::vector<Case> cases = {
+        // Every rewrite at once: each blank in turn as two blanks, a soft
+        // hyphen or a hyphen, the sharp s as SS or as the capital by n.
+        {"en", 21, FormKind::Combined, "\xEF\xBB\xBF TWENTY  ONE "},
+        {"en", 22, FormKind::Combined, "\xEF\xBB\xBF TWENTY\xC2\xADTWO "},
+        {"en", 23, FormKind::Combined, "\xEF\xBB\xBF TWENTY-THREE "},
+        {"de", 30, FormKind::Combined, "\xEF\xBB\xBF DREISSIG "},
+        {"de", 31, FormKind::Combined, "\xEF\xBB\xBF EINUNDDREI\xE1\xBA\x9EIG "},
+        {"hu", 12, FormKind::Combined, "\xEF\xBB\xBF TIZENKETTO "},
         // Capitals by the full mapping of the language's locale.
         {"de", 30, FormKind::Typed, " DREISSIG "},
         {"tr", 1, FormKind::Typed, " B\xC4\xB0R "},
@@ -61,6 +69,7 @@ TEST(ParseForms, WriteWhatTheyClaim) {
         const std::string words = w.Words(c.n);
         std::optional<std::string_view> form;
         switch (c.kind) {
+            case FormKind::Combined: form = w.writer.Combined(words, static_cast<std::uint32_t>(c.n), 0, w.room); break;
             case FormKind::Typed: form = w.writer.Typed(words, w.room); break;
             case FormKind::Hyphens: form = w.writer.Hyphens(words, w.room); break;
             case FormKind::Invisible: form = w.writer.Invisible(words, 0, w.room); break;

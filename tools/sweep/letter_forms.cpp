@@ -44,6 +44,7 @@ LetterForms LetterFormsOf(numberwords::DisplayFont font, const char* locale) {
         }
         bare = nfc->normalize(bare, status);
         forms.bare[b] = FromUnicode(bare);
+        forms.bareUpper[b] = FromUnicode(icu::UnicodeString(bare).toUpper(casing));
         forms.accented[b] = bare != own;
     }
     if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));

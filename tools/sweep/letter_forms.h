@@ -24,7 +24,7 @@ struct Utf8Letter {
 };
 
 struct LetterForms {
-    std::array<Utf8Letter, 256> own, upper, bare;
+    std::array<Utf8Letter, 256> own, upper, bare, bareUpper;
     std::array<bool, 256> blank{};
     std::array<bool, 256> accented{};  // the bare form differs from the own one
     int sharpS = -1;                   // the byte of the sharp s, if the font has one

@@ -90,6 +90,7 @@ struct Findings {
     std::array<std::uint64_t, kFormKinds> forms{}, parsed{}, formFailures{};
     std::uint64_t exactFailures = 0;
     std::uint64_t lenientFailures = 0;
+    std::uint64_t formFailed = 0;      // numbers with a failing form
     std::uint64_t exactSeveral = 0;    // words that stand for more than one number
     std::uint64_t lenientSeveral = 0;  // the same for the lenient parse of the words
     // Texts (the words or a parsed form) for which the rule gives a number
@@ -105,6 +106,7 @@ struct Findings {
             formFailures[k] += o.formFailures[k];
         }
         exactFailures += o.exactFailures;
+        formFailed += o.formFailed;
         lenientFailures += o.lenientFailures;
         exactSeveral += o.exactSeveral;
         lenientSeveral += o.lenientSeveral;
@@ -246,15 +248,18 @@ bool CheckAnswer(const Language& language, std::uint32_t n, std::string_view tex
     return ok;
 }
 
-void CheckForm(const Language& language, std::uint32_t n, FormKind kind, std::string_view form, Scratch& s,
+// Whether the form has the words' keys; if not, it is parsed and its answer
+// checked.
+bool CheckForm(const Language& language, std::uint32_t n, FormKind kind, std::string_view form, Scratch& s,
                Findings& f) {
     const auto k = static_cast<std::size_t>(kind);
     ++f.forms[k];
     proof::ReadKeys(language.position, form, s.formKeys);
-    if (proof::SameKeys(s.formKeys, s.ownKeys)) return;
+    if (proof::SameKeys(s.formKeys, s.ownKeys)) return true;
     ++f.parsed[k];
     numberwords::ParseLenient(language.position, form, s.answer);
     if (!CheckAnswer(language, n, form, proof::kFormNames[k], s.answer, s.exact, f)) ++f.formFailures[k];
+    return false;
 }
 
 void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s) {
@@ -286,18 +291,24 @@ void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s
     if (s.lenient.size() > 1) ++f.lenientSeveral;
     proof::ReadKeys(position, own, s.ownKeys);
 
-    CheckForm(language, n, FormKind::Typed, writer.Typed(words, s.formRoom), s, f);
-    if (const auto form = writer.Hyphens(words, s.formRoom)) CheckForm(language, n, FormKind::Hyphens, *form, s, f);
+    // The combined form stands for the single rewrites while its keys are the
+    // words' keys; they are checked one by one only to name what failed.
+    const std::uint64_t failedBefore = f.Sum(f.formFailures);
     const std::size_t boundary = PieceBoundary(language, n, words, other);
-    CheckForm(language, n, FormKind::Invisible, writer.Invisible(words, boundary, s.formRoom), s, f);
-    if (const auto form = writer.SharpS(words, s.formRoom)) CheckForm(language, n, FormKind::SharpS, *form, s, f);
-    if (const auto form = writer.Bare(words, s.formRoom)) CheckForm(language, n, FormKind::Bare, *form, s, f);
+    if (!CheckForm(language, n, FormKind::Combined, writer.Combined(words, n, boundary, s.formRoom), s, f)) {
+        CheckForm(language, n, FormKind::Typed, writer.Typed(words, s.formRoom), s, f);
+        if (const auto form = writer.Hyphens(words, s.formRoom)) CheckForm(language, n, FormKind::Hyphens, *form, s, f);
+        CheckForm(language, n, FormKind::Invisible, writer.Invisible(words, boundary, s.formRoom), s, f);
+        if (const auto form = writer.SharpS(words, s.formRoom)) CheckForm(language, n, FormKind::SharpS, *form, s, f);
+        if (const auto form = writer.Bare(words, s.formRoom)) CheckForm(language, n, FormKind::Bare, *form, s, f);
+    }
     for (const proof::SpellingVariant& variant : language.variants) {
         for (const bool every : {true, false}) {
             if (!proof::WithVariant(own, variant, every, s.variant)) continue;
             CheckForm(language, n, every ? FormKind::VariantAll : FormKind::VariantFirst, s.variant, s, f);
         }
     }
+    if (f.Sum(f.formFailures) != failedBefore) ++f.formFailed;
 }
 
 int Usage(const std::string& message) {
@@ -315,7 +326,7 @@ void PrintRow(const std::string& name, const Findings& f, double seconds) {
                 U(f.Sum(f.parsed)),
                 U(f.exactFailures),
                 U(f.lenientFailures),
-                U(f.Sum(f.formFailures)),
+                U(f.formFailed),
                 U(f.exactSeveral),
                 U(f.lenientSeveral),
                 U(f.ruleMade),
@@ -445,8 +456,7 @@ int RunParseProof(int argc, char** argv) {
         PrintRow(code, merged, std::chrono::duration<double>(Clock::now() - start).count());
         PrintDetails(merged);
         std::fflush(stdout);
-        failed = failed || merged.exactFailures != 0 || merged.lenientFailures != 0 ||
-                 merged.Sum(merged.formFailures) != 0;
+        failed = failed || merged.exactFailures != 0 || merged.lenientFailures != 0 || merged.formFailed != 0;
         all.Merge(merged);
     }
     PrintRow("all", all, std::chrono::duration<double>(Clock::now() - allStart).count());

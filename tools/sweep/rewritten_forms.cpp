@@ -19,11 +19,59 @@ std::string_view Written(const FormRoom& room, const char* end) {
     return {room.bytes, static_cast<std::size_t>(end - room.bytes)};
 }
 
+Utf8Letter LetterOf(std::string_view utf8) {
+    Utf8Letter letter;
+    std::memcpy(letter.bytes, utf8.data(), utf8.size());
+    letter.length = static_cast<std::uint8_t>(utf8.size());
+    return letter;
+}
+
 }  // namespace
 
+FormWriter::FormWriter(const LetterForms& letters, bool hyphens, bool bare)
+    : letters_(letters), hyphens_(hyphens), bare_(bare) {
+    for (std::size_t odd = 0; odd < 2; ++odd) {
+        capitals_[odd] = bare ? letters.bareUpper : letters.upper;
+        if (odd && letters.sharpS >= 0)
+            capitals_[odd][static_cast<std::size_t>(letters.sharpS)] = LetterOf(kCapitalSharpS);
+    }
+    blanks_ = {LetterOf("  "), LetterOf(kSoftHyphen), hyphens ? LetterOf("-") : LetterOf("\xE2\x80\x8B ")};
+}
+
+// The writers keep what they read of the tables in locals: a store through
+// a char pointer may alias anything, so members would be loaded anew for
+// every byte.
+
 std::string_view FormWriter::Own(std::string_view words, FormRoom& room) const {
+    const Utf8Letter* const own = letters_.own.data();
     char* p = room.bytes;
-    for (char c : words) letters_.own[static_cast<unsigned char>(c)].AppendTo(p);
+    for (char c : words) own[static_cast<unsigned char>(c)].AppendTo(p);
+    return Written(room, p);
+}
+
+std::string_view FormWriter::Combined(std::string_view words, std::uint32_t n, std::size_t boundary,
+                                      FormRoom& room) const {
+    const Utf8Letter* const capitals = capitals_[n % 2].data();
+    const Utf8Letter* const blanks = blanks_.data();
+    const bool* const blank = letters_.blank.data();
+    char* p = room.bytes;
+    Put(p, kByteOrderMark);
+    *p++ = ' ';
+    // Which way the next blank is written: n's turn, then round the three.
+    unsigned turn = n % 3;
+    const auto write = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const auto b = static_cast<unsigned char>(words[i]);
+            const bool isBlank = blank[b];
+            (isBlank ? blanks[turn] : capitals[b]).AppendTo(p);
+            turn = isBlank ? (turn == 2 ? 0 : turn + 1) : turn;
+        }
+    };
+    const std::size_t split = boundary > 0 && boundary < words.size() ? boundary : words.size();
+    write(0, split);
+    if (split < words.size()) Put(p, kZeroWidthSpace);
+    write(split, words.size());
+    *p++ = ' ';
     return Written(room, p);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@
 namespace proof {
 
 enum class FormKind {
+    // All the rewrites below that only change what the rule's reading removes
+    // or folds, in one text: a byte order mark and a blank in front, a blank
+    // behind, capitals (the sharp s as SS for an even n, as capital sharp s
+    // for an odd one), bare letters where the rule folds accents, a
+    // zero-width space where a piece starts, and each blank written in turn
+    // (by its place and n) as two blanks, a soft hyphen, and a hyphen where
+    // the rule reads hyphens as blanks (else a zero-width space and a blank).
+    Combined,
     Typed,         // capitals by full case mapping, every blank doubled, a blank at each end
     Hyphens,       // a hyphen for each blank, where the rule reads hyphens as blanks
     Invisible,     // a byte order mark in front, a soft hyphen for each blank, a zero-width
@@ -25,9 +34,9 @@ enum class FormKind {
     VariantAll,    // a variant spelling for every occurrence of its piece
     VariantFirst,  // the same for the first occurrence alone
 };
-inline constexpr std::size_t kFormKinds = 7;
+inline constexpr std::size_t kFormKinds = 8;
 constexpr std::array<std::string_view, kFormKinds> kFormNames = {
-    "typed", "hyphens", "invisible", "sharp-s", "bare", "variant", "variant-first"};
+    "combined", "typed", "hyphens", "invisible", "sharp-s", "bare", "variant", "variant-first"};
 
 // Room for one form of converter words: each byte written as at most a
 // letter of 8 bytes, or a blank and an invisible character, plus the ends.
@@ -42,10 +51,11 @@ struct FormRoom {
 // them.
 class FormWriter {
 public:
-    FormWriter(const LetterForms& letters, bool hyphens, bool bare)
-        : letters_(letters), hyphens_(hyphens), bare_(bare) {}
+    FormWriter(const LetterForms& letters, bool hyphens, bool bare);
 
     std::string_view Own(std::string_view words, FormRoom& room) const;
+    // `n`: the number, which turns the blanks' rewrites; `boundary` as for Invisible.
+    std::string_view Combined(std::string_view words, std::uint32_t n, std::size_t boundary, FormRoom& room) const;
     std::string_view Typed(std::string_view words, FormRoom& room) const;
     std::optional<std::string_view> Hyphens(std::string_view words, FormRoom& room) const;
     // `boundary`: the byte of `words` before which a piece starts, or 0.
@@ -56,6 +66,10 @@ public:
 private:
     const LetterForms& letters_;
     bool hyphens_, bare_;
+    // For the combined form: the capitals of an even and of an odd n (the
+    // sharp s as SS or as the capital), and the three ways of a blank.
+    std::array<std::array<Utf8Letter, 256>, 2> capitals_;
+    std::array<Utf8Letter, 3> blanks_;
 };
 
 // `own` with the variant's Written for its Own: every occurrence, or only the
