@@ -12,6 +12,7 @@
 #include "letter_forms.h"
 #include "numberwords/language_table.h"
 #include "rewritten_forms.h"
+#include "variant_forms.h"
 
 namespace {
 
@@ -98,6 +99,36 @@ TEST(ParseForms, VariantForEveryOccurrenceOrTheFirst) {
     EXPECT_FALSE(proof::WithVariant("fourty four", fourty, true, out));
     EXPECT_TRUE(proof::WithVariant("fourty four", fourty, false, out));
     EXPECT_FALSE(proof::WithVariant("fifty four", fourty, false, out));
+}
+
+TEST(ParseForms, VariantsAllAtOnce) {
+    const proof::SpellingVariant variants[] = {{"fourty", "forty"}, {"hundred and", "hundred"}};
+    proof::VariantForms forms(variants);
+    const std::string_view own = "fourty four thousand, two hundred and fourty";
+    forms.Find(own);
+    std::string out;
+    ASSERT_TRUE(forms.Write(own, true, 0, out));
+    EXPECT_EQ(out, "forty four thousand, two hundred forty");
+    ASSERT_TRUE(forms.Write(own, false, 0, out));
+    EXPECT_EQ(out, "forty four thousand, two hundred fourty");
+    forms.Find("five");
+    EXPECT_FALSE(forms.Write("five", true, 0, out));
+}
+
+TEST(ParseForms, VariantsTakeTurnsAndNameOverlaps) {
+    const proof::SpellingVariant variants[] = {{"nine hundred", "ninehundred"}, {"nine", "nein"}, {"nine", "nyne"}};
+    proof::VariantForms forms(variants);
+    const std::string_view own = "nine hundred nine";
+    forms.Find(own);
+    std::string out;
+    // "nine" is the second piece: turn 0 takes its second spelling.
+    ASSERT_TRUE(forms.Write(own, true, 0, out));
+    EXPECT_EQ(out, "ninehundred nyne");
+    ASSERT_TRUE(forms.Write(own, true, 1, out));
+    EXPECT_EQ(out, "ninehundred nein");
+    // The "nine" inside "nine hundred" is left for the one-by-one check.
+    ASSERT_EQ(forms.Overlapped().size(), 2u);
+    EXPECT_EQ(forms.Overlapped()[0].Own, "nine");
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "numberwords/parse.h"
 #include "option_count.h"
 #include "rewritten_forms.h"
+#include "variant_forms.h"
 
 namespace {
 
@@ -215,7 +216,8 @@ std::size_t PieceBoundary(const Language& language, std::uint32_t n, std::string
 struct Scratch {
     std::vector<std::int32_t> exact, lenient, answer;
     proof::FormRoom ownRoom, formRoom;
-    std::string variant;
+    std::string variant, variantsAll;
+    std::optional<proof::VariantForms> variants;  // of the thread's language
     proof::KeyReadings ownKeys, formKeys;
 };
 
@@ -262,6 +264,33 @@ bool CheckForm(const Language& language, std::uint32_t n, FormKind kind, std::st
     return false;
 }
 
+// The variant spellings: all at once, at every occurrence and at the first
+// alone; one by one where pieces overlap, and to name what failed.
+void CheckVariants(const Language& language, std::uint32_t n, std::string_view own, Scratch& s, Findings& f) {
+    if (!s.variants) s.variants.emplace(language.variants);
+    proof::VariantForms& forms = *s.variants;
+    if (forms.empty()) return;
+    forms.Find(own);
+    if (!forms.FoundAny()) return;
+    const auto single = [&](const proof::SpellingVariant& variant, bool every) {
+        if (proof::WithVariant(own, variant, every, s.variant))
+            CheckForm(language, n, FormKind::Variant, s.variant, s, f);
+    };
+    bool ok = true;
+    std::string& all = s.variantsAll;
+    for (const bool every : {true, false}) {
+        if (!forms.Write(own, every, n + (every ? 0 : 1), s.variant)) continue;
+        if (every) all = s.variant;
+        else if (s.variant == all) continue;
+        ok = CheckForm(language, n, every ? FormKind::VariantsAll : FormKind::VariantsFirst, s.variant, s, f) && ok;
+        for (const proof::SpellingVariant& variant : forms.Overlapped()) single(variant, every);
+    }
+    if (ok) return;
+    for (const proof::SpellingVariant& variant : language.variants) {
+        for (const bool every : {true, false}) single(variant, every);
+    }
+}
+
 void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s) {
     const auto number = static_cast<std::int32_t>(n);
     const std::size_t position = language.position;
@@ -302,12 +331,7 @@ void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s
         if (const auto form = writer.SharpS(words, s.formRoom)) CheckForm(language, n, FormKind::SharpS, *form, s, f);
         if (const auto form = writer.Bare(words, s.formRoom)) CheckForm(language, n, FormKind::Bare, *form, s, f);
     }
-    for (const proof::SpellingVariant& variant : language.variants) {
-        for (const bool every : {true, false}) {
-            if (!proof::WithVariant(own, variant, every, s.variant)) continue;
-            CheckForm(language, n, every ? FormKind::VariantAll : FormKind::VariantFirst, s.variant, s, f);
-        }
-    }
+    CheckVariants(language, n, own, s, f);
     if (f.Sum(f.formFailures) != failedBefore) ++f.formFailed;
 }
 

@@ -25,18 +25,20 @@ enum class FormKind {
     // (by its place and n) as two blanks, a soft hyphen, and a hyphen where
     // the rule reads hyphens as blanks (else a zero-width space and a blank).
     Combined,
-    Typed,         // capitals by full case mapping, every blank doubled, a blank at each end
-    Hyphens,       // a hyphen for each blank, where the rule reads hyphens as blanks
-    Invisible,     // a byte order mark in front, a soft hyphen for each blank, a zero-width
-                   // space at a boundary between pieces
-    SharpS,        // the capital sharp s for each sharp s
-    Bare,          // the letters without their accents, where the rule folds them
-    VariantAll,    // a variant spelling for every occurrence of its piece
-    VariantFirst,  // the same for the first occurrence alone
+    Typed,          // capitals by full case mapping, every blank doubled, a blank at each end
+    Hyphens,        // a hyphen for each blank, where the rule reads hyphens as blanks
+    Invisible,      // a byte order mark in front, a soft hyphen for each blank, a zero-width
+                    // space at a boundary between pieces
+    SharpS,         // the capital sharp s for each sharp s
+    Bare,           // the letters without their accents, where the rule folds them
+    VariantsAll,    // every piece that has a variant spelling spelled so (variant_forms.h)
+    VariantsFirst,  // the same for each piece's first occurrence alone
+    Variant,        // one variant, at every occurrence or the first: where pieces overlap, and
+                    // to name what failed
 };
-inline constexpr std::size_t kFormKinds = 8;
+inline constexpr std::size_t kFormKinds = 9;
 constexpr std::array<std::string_view, kFormKinds> kFormNames = {
-    "combined", "typed", "hyphens", "invisible", "sharp-s", "bare", "variant", "variant-first"};
+    "combined", "typed", "hyphens", "invisible", "sharp-s", "bare", "variants", "variants-first", "variant"};
 
 // Room for one form of converter words: each byte written as at most a
 // letter of 8 bytes, or a blank and an invisible character, plus the ends.

@@ -1,0 +1,79 @@
+#include "variant_forms.h"
+
+#include <algorithm>
+
+namespace proof {
+namespace {
+
+std::uint16_t HashOf(const char* p, std::size_t length) {
+    std::uint32_t h = 0;
+    for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 0x01000193u;
+    return static_cast<std::uint16_t>((h ^ (h >> 15)) & 0xFFF);
+}
+
+}  // namespace
+
+VariantForms::VariantForms(std::span<const SpellingVariant> variants) {
+    for (const SpellingVariant& v : variants) {
+        if (v.Own.empty()) continue;
+        auto it = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.own == v.Own; });
+        if (it == pieces_.end()) it = pieces_.insert(pieces_.end(), Piece{v.Own, {}});
+        it->spellings.push_back(v.Written);
+    }
+    for (const Piece& piece : pieces_) prefix_ = std::min(prefix_, piece.own.size());
+    next_.assign(pieces_.size(), 0);
+    for (std::size_t k = pieces_.size(); k-- > 0;) {
+        std::uint16_t& head = bucket_[HashOf(pieces_[k].own.data(), prefix_)];
+        next_[k] = head;
+        head = static_cast<std::uint16_t>(k + 1);
+    }
+}
+
+void VariantForms::Find(std::string_view own) {
+    found_.clear();
+    if (pieces_.empty()) return;
+    for (std::size_t at = 0; at + prefix_ <= own.size(); ++at) {
+        for (std::uint16_t k = bucket_[HashOf(own.data() + at, prefix_)]; k != 0; k = next_[k - 1]) {
+            const std::string_view piece = pieces_[k - 1].own;
+            if (own.substr(at, piece.size()) == piece) found_.emplace_back(at, k - 1);
+        }
+    }
+    // By place, the longer piece first where two start together.
+    std::sort(found_.begin(), found_.end(), [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : pieces_[a.second].own.size() > pieces_[b.second].own.size();
+    });
+}
+
+bool VariantForms::Write(std::string_view own, bool every, std::uint32_t turn, std::string& out) {
+    overlapped_.clear();
+    if (found_.empty()) return false;
+    out.clear();
+    std::size_t from = 0;
+    done_.assign(pieces_.size(), 0);
+    for (const auto& [at, k] : found_) {
+        const Piece& piece = pieces_[k];
+        if (!every && done_[k]) continue;
+        if (at < from) {
+            // Overlaps what was written: left as it is, checked on its own.
+            for (std::string_view spelling : piece.spellings) overlapped_.push_back({piece.own, spelling});
+            continue;
+        }
+        done_[k] = 1;
+        out.append(own, from, at - from);
+        out.append(piece.spellings[(turn + k) % piece.spellings.size()]);
+        from = at + piece.own.size();
+    }
+    out.append(own, from);
+    std::sort(overlapped_.begin(), overlapped_.end(), [](const SpellingVariant& a, const SpellingVariant& b) {
+        return a.Own != b.Own ? a.Own < b.Own : a.Written < b.Written;
+    });
+    overlapped_.erase(std::unique(overlapped_.begin(),
+                                  overlapped_.end(),
+                                  [](const SpellingVariant& a, const SpellingVariant& b) {
+                                      return a.Own == b.Own && a.Written == b.Written;
+                                  }),
+                      overlapped_.end());
+    return true;
+}
+
+}  // namespace proof
