@@ -22,7 +22,7 @@ struct Writer {
     explicit Writer(std::string_view code)
         : position(numberwords::FindLanguage(code).value()),
           letters(proof::LetterFormsOf(numberwords::LanguageFont(position), std::string(code).c_str())),
-          writer(letters, /*hyphens=*/true, /*bare=*/true) {}
+          writer(letters, /*hyphens=*/true, /*bare=*/true, {}) {}
     std::string Words(std::int32_t n) const { return numberwords::LanguageTable[position].Spell(n); }
 
     std::size_t position;

@@ -28,7 +28,12 @@ struct LetterForms {
     std::array<bool, 256> blank{};
     std::array<bool, 256> accented{};  // the bare form differs from the own one
     int sharpS = -1;                   // the byte of the sharp s, if the font has one
+    std::string locale;                // whose case mapping the capitals follow
 };
+
+// The capital of one character as LetterFormsOf writes it, bare or not; for
+// the letters of variant spellings, which need not be in the font.
+Utf8Letter CapitalOf(char32_t c, const std::string& locale, bool bare);
 
 // `locale`: the language's code as ICU reads it; one ICU does not know
 // gets the root locale's mapping.

@@ -196,7 +196,7 @@ Language::Language(std::size_t position)
       variants(proof::SpellingVariants(position)) {
     numberwords::ParseExact(position, "");  // builds the tables
     hyphens = ReadsHyphens(*this);
-    writer.emplace(letters, hyphens, proof::FoldsAccents(position));
+    writer.emplace(letters, hyphens, proof::FoldsAccents(position), variants);
 }
 
 // Where a piece starts inside the words, found cheaply: the words of n end
@@ -210,6 +210,13 @@ std::size_t PieceBoundary(const Language& language, std::uint32_t n, std::string
         return 0;
     }
     return 0;
+}
+
+// How many bytes of UTF-8 the converter bytes `words` are.
+std::size_t OwnLength(const Language& language, std::string_view words) {
+    std::size_t length = 0;
+    for (char c : words) length += language.letters.own[static_cast<unsigned char>(c)].length;
+    return length;
 }
 
 // One thread's buffers, reused from number to number.
@@ -264,30 +271,29 @@ bool CheckForm(const Language& language, std::uint32_t n, FormKind kind, std::st
     return false;
 }
 
-// The variant spellings: all at once, at every occurrence and at the first
-// alone; one by one where pieces overlap, and to name what failed.
-void CheckVariants(const Language& language, std::uint32_t n, std::string_view own, Scratch& s, Findings& f) {
-    if (!s.variants) s.variants.emplace(language.variants);
-    proof::VariantForms& forms = *s.variants;
-    if (forms.empty()) return;
-    forms.Find(own);
-    if (!forms.FoundAny()) return;
-    const auto single = [&](const proof::SpellingVariant& variant, bool every) {
-        if (proof::WithVariant(own, variant, every, s.variant))
-            CheckForm(language, n, FormKind::Variant, s.variant, s, f);
-    };
-    bool ok = true;
-    std::string& all = s.variantsAll;
+// The forms one by one, to name what failed in the combined form: the
+// single rewrites, the variant spellings all at once at every occurrence and
+// at the first alone, and each variant alone.
+void CheckSingly(const Language& language, std::uint32_t n, std::string_view words, std::string_view own,
+                 std::size_t boundary, Scratch& s, Findings& f) {
+    const proof::FormWriter& writer = *language.writer;
+    CheckForm(language, n, FormKind::Typed, writer.Typed(words, s.formRoom), s, f);
+    if (const auto form = writer.Hyphens(words, s.formRoom)) CheckForm(language, n, FormKind::Hyphens, *form, s, f);
+    CheckForm(language, n, FormKind::Invisible, writer.Invisible(words, boundary, s.formRoom), s, f);
+    if (const auto form = writer.SharpS(words, s.formRoom)) CheckForm(language, n, FormKind::SharpS, *form, s, f);
+    if (const auto form = writer.Bare(words, s.formRoom)) CheckForm(language, n, FormKind::Bare, *form, s, f);
+    if (!s.variants->FoundAny()) return;
     for (const bool every : {true, false}) {
-        if (!forms.Write(own, every, n + (every ? 0 : 1), s.variant)) continue;
-        if (every) all = s.variant;
-        else if (s.variant == all) continue;
-        ok = CheckForm(language, n, every ? FormKind::VariantsAll : FormKind::VariantsFirst, s.variant, s, f) && ok;
-        for (const proof::SpellingVariant& variant : forms.Overlapped()) single(variant, every);
+        if (s.variants->Write(own, every, n / 2, s.variant)) {
+            CheckForm(language, n, every ? FormKind::VariantsAll : FormKind::VariantsFirst, s.variant, s, f);
+        }
     }
-    if (ok) return;
     for (const proof::SpellingVariant& variant : language.variants) {
-        for (const bool every : {true, false}) single(variant, every);
+        for (const bool every : {true, false}) {
+            if (proof::WithVariant(own, variant, every, s.variant)) {
+                CheckForm(language, n, FormKind::Variant, s.variant, s, f);
+            }
+        }
     }
 }
 
@@ -320,18 +326,31 @@ void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s
     if (s.lenient.size() > 1) ++f.lenientSeveral;
     proof::ReadKeys(position, own, s.ownKeys);
 
-    // The combined form stands for the single rewrites while its keys are the
-    // words' keys; they are checked one by one only to name what failed.
+    // One text carries every rewrite: the combined form, and in it the
+    // variant spellings, at every occurrence for an even n and at the first
+    // alone for an odd one. While its keys are the words' keys it stands for
+    // the single forms, which are checked only to name what failed.
     const std::uint64_t failedBefore = f.Sum(f.formFailures);
     const std::size_t boundary = PieceBoundary(language, n, words, other);
-    if (!CheckForm(language, n, FormKind::Combined, writer.Combined(words, n, boundary, s.formRoom), s, f)) {
-        CheckForm(language, n, FormKind::Typed, writer.Typed(words, s.formRoom), s, f);
-        if (const auto form = writer.Hyphens(words, s.formRoom)) CheckForm(language, n, FormKind::Hyphens, *form, s, f);
-        CheckForm(language, n, FormKind::Invisible, writer.Invisible(words, boundary, s.formRoom), s, f);
-        if (const auto form = writer.SharpS(words, s.formRoom)) CheckForm(language, n, FormKind::SharpS, *form, s, f);
-        if (const auto form = writer.Bare(words, s.formRoom)) CheckForm(language, n, FormKind::Bare, *form, s, f);
+    if (!s.variants) s.variants.emplace(language.variants);
+    proof::VariantForms& variants = *s.variants;
+    variants.Find(own);
+    std::string_view combined;
+    const bool every = n % 2 == 0;
+    if (variants.FoundAny()) {
+        std::size_t place = boundary > 0 ? OwnLength(language, words.substr(0, boundary)) : 0;
+        variants.Write(own, every, n / 2, s.variant, &place);
+        combined = writer.CombinedOfText(s.variant, n, place, s.formRoom);
+    } else {
+        combined = writer.Combined(words, n, boundary, s.formRoom);
     }
-    CheckVariants(language, n, own, s, f);
+    if (!CheckForm(language, n, FormKind::Combined, combined, s, f))
+        CheckSingly(language, n, words, own, boundary, s, f);
+    // Where pieces overlap, the one left out is checked alone.
+    for (const proof::SpellingVariant& variant : variants.Overlapped()) {
+        if (proof::WithVariant(own, variant, every, s.variant))
+            CheckForm(language, n, FormKind::Variant, s.variant, s, f);
+    }
     if (f.Sum(f.formFailures) != failedBefore) ++f.formFailed;
 }
 

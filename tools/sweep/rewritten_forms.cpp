@@ -1,5 +1,6 @@
 #include "rewritten_forms.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace proof {
@@ -28,8 +29,38 @@ Utf8Letter LetterOf(std::string_view utf8) {
 
 }  // namespace
 
-FormWriter::FormWriter(const LetterForms& letters, bool hyphens, bool bare)
-    : letters_(letters), hyphens_(hyphens), bare_(bare) {
+// The next character of valid UTF-8 at p, which moves on.
+char32_t NextChar(const char*& p) {
+    const auto b = [&](int i) { return static_cast<char32_t>(static_cast<unsigned char>(p[i])); };
+    char32_t c;
+    int length;
+    if (b(0) < 0x80) c = b(0), length = 1;
+    else if (b(0) < 0xE0) c = (b(0) & 0x1F) << 6 | (b(1) & 0x3F), length = 2;
+    else if (b(0) < 0xF0) c = (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F), length = 3;
+    else c = (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F), length = 4;
+    p += length;
+    return c;
+}
+
+FormWriter::FormWriter(const LetterForms& letters, bool hyphens, bool bare, std::span<const SpellingVariant> variants)
+    : letters_(letters), hyphens_(hyphens), bare_(bare), lowCapitals_(0x800) {
+    // Every character of the font and of the variants' spellings.
+    std::vector<char32_t> chars;
+    for (unsigned b = 0; b < 256; ++b) {
+        const Utf8Letter& own = letters.own[b];
+        const char* p = own.bytes;
+        if (own.length > 0) chars.push_back(NextChar(p));
+    }
+    for (const SpellingVariant& v : variants) {
+        for (const char* p = v.Written.data(); p < v.Written.data() + v.Written.size();) chars.push_back(NextChar(p));
+    }
+    std::sort(chars.begin(), chars.end());
+    chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
+    for (const char32_t c : chars) {
+        const Utf8Letter capital = CapitalOf(c, letters.locale, bare);
+        if (c < lowCapitals_.size()) lowCapitals_[c] = capital;
+        else highCapitals_.emplace_back(c, capital);
+    }
     for (std::size_t odd = 0; odd < 2; ++odd) {
         capitals_[odd] = bare ? letters.bareUpper : letters.upper;
         if (odd && letters.sharpS >= 0)
@@ -71,6 +102,38 @@ std::string_view FormWriter::Combined(std::string_view words, std::uint32_t n, s
     write(0, split);
     if (split < words.size()) Put(p, kZeroWidthSpace);
     write(split, words.size());
+    *p++ = ' ';
+    return Written(room, p);
+}
+
+std::string_view FormWriter::CombinedOfText(std::string_view text, std::uint32_t n, std::size_t boundary,
+                                            FormRoom& room) const {
+    const Utf8Letter* const low = lowCapitals_.data();
+    char* p = room.bytes;
+    Put(p, kByteOrderMark);
+    *p++ = ' ';
+    unsigned turn = n % 3;
+    const bool capitalSharpS = n % 2 == 1;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* q = begin; q < end;) {
+        if (boundary > 0 && static_cast<std::size_t>(q - begin) == boundary) Put(p, kZeroWidthSpace);
+        const char* const at = q;
+        const char32_t c = NextChar(q);
+        if (c == U' ') {
+            blanks_[turn].AppendTo(p);
+            turn = turn == 2 ? 0 : turn + 1;
+        } else if (c == 0xDF && capitalSharpS) {
+            Put(p, kCapitalSharpS);
+        } else if (c < lowCapitals_.size() && low[c].length > 0) {
+            low[c].AppendTo(p);
+        } else {
+            const auto it = std::find_if(
+                highCapitals_.begin(), highCapitals_.end(), [&](const auto& e) { return e.first == c; });
+            if (it != highCapitals_.end()) it->second.AppendTo(p);
+            else Put(p, std::string_view(at, static_cast<std::size_t>(q - at)));
+        }
+    }
     *p++ = ' ';
     return Written(room, p);
 }

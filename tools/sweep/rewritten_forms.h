@@ -7,8 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "lenient_rule.h"
 #include "letter_forms.h"
@@ -44,7 +47,9 @@ constexpr std::array<std::string_view, kFormKinds> kFormNames = {
 // letter of 8 bytes, or a blank and an invisible character, plus the ends.
 struct FormRoom {
     static constexpr std::size_t kPerByte = 8 + 3;
-    char bytes[numberwords::kSpellBufferSize * kPerByte + 16];
+    // Three times over: the combined form of words with variant spellings,
+    // which may be longer than the words.
+    char bytes[3 * numberwords::kSpellBufferSize * kPerByte + 16];
 };
 
 // Writes the forms of one language's words into a caller's room; the view is
@@ -53,11 +58,15 @@ struct FormRoom {
 // them.
 class FormWriter {
 public:
-    FormWriter(const LetterForms& letters, bool hyphens, bool bare);
+    // `variants`: the letters of their spellings get capitals too.
+    FormWriter(const LetterForms& letters, bool hyphens, bool bare, std::span<const SpellingVariant> variants);
 
     std::string_view Own(std::string_view words, FormRoom& room) const;
     // `n`: the number, which turns the blanks' rewrites; `boundary` as for Invisible.
     std::string_view Combined(std::string_view words, std::uint32_t n, std::size_t boundary, FormRoom& room) const;
+    // The same of UTF-8 text (the words with variant spellings in them);
+    // `boundary` is a byte of `text`. At most a third of the room's size.
+    std::string_view CombinedOfText(std::string_view text, std::uint32_t n, std::size_t boundary, FormRoom& room) const;
     std::string_view Typed(std::string_view words, FormRoom& room) const;
     std::optional<std::string_view> Hyphens(std::string_view words, FormRoom& room) const;
     // `boundary`: the byte of `words` before which a piece starts, or 0.
@@ -72,6 +81,10 @@ private:
     // sharp s as SS or as the capital), and the three ways of a blank.
     std::array<std::array<Utf8Letter, 256>, 2> capitals_;
     std::array<Utf8Letter, 3> blanks_;
+    // The capitals of characters for CombinedOfText: those below U+0800 by
+    // index, the others (Japanese signs) in a short list.
+    std::vector<Utf8Letter> lowCapitals_;
+    std::vector<std::pair<char32_t, Utf8Letter>> highCapitals_;
 };
 
 // `own` with the variant's Written for its Own: every occurrence, or only the

@@ -1,15 +1,20 @@
 #include "variant_forms.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace proof {
 namespace {
 
-std::uint16_t HashOf(const char* p, std::size_t length) {
-    std::uint32_t h = 0;
-    for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 0x01000193u;
-    return static_cast<std::uint16_t>((h ^ (h >> 15)) & 0xFFF);
+// A hash of the first `length` (1 to 4) bytes at p, which must have 4
+// readable bytes: one load and one multiplication, for every place of the words.
+std::uint16_t HashOf(const char* p, std::uint32_t mask) {
+    std::uint32_t x;
+    std::memcpy(&x, p, sizeof x);
+    return static_cast<std::uint16_t>(((x & mask) * 0x9E3779B1u) >> 20);
 }
+
+std::uint32_t MaskOf(std::size_t length) { return length >= 4 ? 0xFFFFFFFFu : (std::uint32_t{1} << (8 * length)) - 1; }
 
 }  // namespace
 
@@ -23,7 +28,9 @@ VariantForms::VariantForms(std::span<const SpellingVariant> variants) {
     for (const Piece& piece : pieces_) prefix_ = std::min(prefix_, piece.own.size());
     next_.assign(pieces_.size(), 0);
     for (std::size_t k = pieces_.size(); k-- > 0;) {
-        std::uint16_t& head = bucket_[HashOf(pieces_[k].own.data(), prefix_)];
+        char first[4] = {};
+        std::memcpy(first, pieces_[k].own.data(), std::min<std::size_t>(4, pieces_[k].own.size()));
+        std::uint16_t& head = bucket_[HashOf(first, MaskOf(prefix_))];
         next_[k] = head;
         head = static_cast<std::uint16_t>(k + 1);
     }
@@ -32,8 +39,12 @@ VariantForms::VariantForms(std::span<const SpellingVariant> variants) {
 void VariantForms::Find(std::string_view own) {
     found_.clear();
     if (pieces_.empty()) return;
+    // Four readable bytes at every place: the words with zeros behind.
+    padded_.assign(own.begin(), own.end());
+    padded_.append(4, '\0');
+    const std::uint32_t mask = MaskOf(prefix_);
     for (std::size_t at = 0; at + prefix_ <= own.size(); ++at) {
-        for (std::uint16_t k = bucket_[HashOf(own.data() + at, prefix_)]; k != 0; k = next_[k - 1]) {
+        for (std::uint16_t k = bucket_[HashOf(padded_.data() + at, mask)]; k != 0; k = next_[k - 1]) {
             const std::string_view piece = pieces_[k - 1].own;
             if (own.substr(at, piece.size()) == piece) found_.emplace_back(at, k - 1);
         }
@@ -44,7 +55,9 @@ void VariantForms::Find(std::string_view own) {
     });
 }
 
-bool VariantForms::Write(std::string_view own, bool every, std::uint32_t turn, std::string& out) {
+bool VariantForms::Write(std::string_view own, bool every, std::uint32_t turn, std::string& out,
+                         std::size_t* boundary) {
+    const std::size_t place = boundary ? *boundary : 0;
     overlapped_.clear();
     if (found_.empty()) return false;
     out.clear();
@@ -59,8 +72,13 @@ bool VariantForms::Write(std::string_view own, bool every, std::uint32_t turn, s
             continue;
         }
         done_[k] = 1;
+        const std::string_view spelling = piece.spellings[(turn + k) % piece.spellings.size()];
+        if (boundary && place > 0) {
+            if (at + piece.own.size() <= place) *boundary += spelling.size() - piece.own.size();
+            else if (at < place) *boundary = 0;
+        }
         out.append(own, from, at - from);
-        out.append(piece.spellings[(turn + k) % piece.spellings.size()]);
+        out.append(spelling);
         from = at + piece.own.size();
     }
     out.append(own, from);

@@ -29,8 +29,10 @@ public:
     // `own` with the pieces found spelled by their variants, at every
     // occurrence or at the first alone; `turn` picks the spelling of a piece
     // with several. Where two occurrences overlap the later is left as it is
-    // and its piece named in Overlapped(). False when no piece occurs.
-    bool Write(std::string_view own, bool every, std::uint32_t turn, std::string& out);
+    // and its piece named in Overlapped(). `boundary`, a byte of `own` or
+    // 0, becomes the same place in `out`, or 0 inside a piece written anew.
+    // False when no piece occurs.
+    bool Write(std::string_view own, bool every, std::uint32_t turn, std::string& out, std::size_t* boundary = nullptr);
 
     // The variants of the pieces that Write left out somewhere, to be checked
     // one by one.
@@ -48,6 +50,7 @@ private:
     std::size_t prefix_ = 4;
     std::array<std::uint16_t, 4096> bucket_{};
     std::vector<std::uint16_t> next_;
+    std::string padded_;
     std::vector<std::pair<std::size_t, std::size_t>> found_;  // (at, piece), by place, longer piece first
     std::vector<SpellingVariant> overlapped_;
     std::vector<char> done_;  // pieces written, for the first occurrence alone
