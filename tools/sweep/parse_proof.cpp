@@ -8,11 +8,11 @@
 //   number it returns matches that text under the rule (MatchesLeniently).
 //
 // Together the halves show that each parse returns exactly the right set.
-// A form that only changes what the rule's reading removes or folds has the
-// same letter keys as the words, and the lenient parse is a function of the
-// keys: equal keys, equal answer, so such a form is checked by its keys and
-// parsed only when they differ. The variant spellings change the keys and
-// are always parsed.
+// The lenient parse is a function of the letter keys of a text's readings:
+// equal keys, equal answer. A form is checked by comparing its keys with
+// those of the words, which were parsed, and is parsed itself only where
+// they differ. All forms of a number go into one combined text; the single
+// forms are checked only to name what failed in it.
 #include "parse_proof.h"
 
 #include <algorithm>
@@ -223,7 +223,7 @@ std::size_t OwnLength(const Language& language, std::string_view words) {
 struct Scratch {
     std::vector<std::int32_t> exact, lenient, answer;
     proof::FormRoom ownRoom, formRoom;
-    std::string variant, variantsAll;
+    std::string variant;
     std::optional<proof::VariantForms> variants;  // of the thread's language
     proof::KeyReadings ownKeys, formKeys;
 };
