@@ -6,11 +6,12 @@
 namespace proof {
 namespace {
 
-// A hash of the first `length` (1 to 4) bytes at p, which must have 4
-// readable bytes: one load and one multiplication, for every place of the words.
+// A hash of the first bytes at p that `mask` keeps of four; p must have four
+// readable bytes. The bytes taken in order, which a compiler makes one load,
+// and one multiplication: it runs for every place of the words.
 std::uint16_t HashOf(const char* p, std::uint32_t mask) {
-    std::uint32_t x;
-    std::memcpy(&x, p, sizeof x);
+    const auto b = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(p[i])); };
+    const std::uint32_t x = b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
     return static_cast<std::uint16_t>(((x & mask) * 0x9E3779B1u) >> 20);
 }
 
