@@ -257,8 +257,8 @@ bool CheckAnswer(const Language& language, std::uint32_t n, std::string_view tex
     return ok;
 }
 
-// Whether the form has the words' keys; if not, it is parsed and its answer
-// checked.
+// Whether the form holds: it has the words' keys, or else its parse gives
+// an answer that CheckAnswer accepts.
 bool CheckForm(const Language& language, std::uint32_t n, FormKind kind, std::string_view form, Scratch& s,
                Findings& f) {
     const auto k = static_cast<std::size_t>(kind);
@@ -267,7 +267,8 @@ bool CheckForm(const Language& language, std::uint32_t n, FormKind kind, std::st
     if (proof::SameKeys(s.formKeys, s.ownKeys)) return true;
     ++f.parsed[k];
     numberwords::ParseLenient(language.position, form, s.answer);
-    if (!CheckAnswer(language, n, form, proof::kFormNames[k], s.answer, s.exact, f)) ++f.formFailures[k];
+    if (CheckAnswer(language, n, form, proof::kFormNames[k], s.answer, s.exact, f)) return true;
+    ++f.formFailures[k];
     return false;
 }
 
