@@ -88,6 +88,18 @@ TEST(ParseForms, ZeroWidthSpaceWherePieceStarts) {
     EXPECT_EQ(w.writer.Invisible(words, words.size() - 4, w.room), "\xEF\xBB\xBF" "eintausend\xE2\x80\x8B" "eins");
 }
 
+TEST(ParseForms, CombinedFormOfTextWithVariants) {
+    // A letter that only a variant's spelling has still gets its capital.
+    const std::size_t pl = numberwords::FindLanguage("pl").value();
+    const proof::LetterForms letters = proof::LetterFormsOf(numberwords::LanguageFont(pl), "pl");
+    const proof::SpellingVariant variants[] = {{"miliony", "milion\xC3\xB3w"}};
+    const proof::FormWriter writer(letters, true, false, variants);
+    proof::FormRoom room;
+    EXPECT_EQ(writer.CombinedOfText("dwa milion\xC3\xB3w", 2, 0, room), "\xEF\xBB\xBF DWA-MILION\xC3\x93W ");
+    EXPECT_EQ(writer.CombinedOfText("dwa milion\xC3\xB3w", 3, 4, room),
+              "\xEF\xBB\xBF DWA  \xE2\x80\x8BMILION\xC3\x93W ");
+}
+
 TEST(ParseForms, VariantForEveryOccurrenceOrTheFirst) {
     const proof::SpellingVariant fourty{"fourty", "forty"};
     std::string out;

@@ -44,8 +44,9 @@ char32_t NextChar(const char*& p) {
 
 FormWriter::FormWriter(const LetterForms& letters, bool hyphens, bool bare, std::span<const SpellingVariant> variants)
     : letters_(letters), hyphens_(hyphens), bare_(bare), lowCapitals_(0x800) {
-    // Every character of the font and of the variants' spellings.
+    // Every character of the font, of the variants' spellings and of ASCII.
     std::vector<char32_t> chars;
+    for (char32_t c = 0x20; c < 0x7F; ++c) chars.push_back(c);
     for (unsigned b = 0; b < 256; ++b) {
         const Utf8Letter& own = letters.own[b];
         const char* p = own.bytes;
@@ -109,31 +110,41 @@ std::string_view FormWriter::Combined(std::string_view words, std::uint32_t n, s
 std::string_view FormWriter::CombinedOfText(std::string_view text, std::uint32_t n, std::size_t boundary,
                                             FormRoom& room) const {
     const Utf8Letter* const low = lowCapitals_.data();
+    const std::size_t lowSize = lowCapitals_.size();
+    const Utf8Letter* const blanks = blanks_.data();
+    const bool capitalSharpS = n % 2 == 1;
     char* p = room.bytes;
     Put(p, kByteOrderMark);
     *p++ = ' ';
     unsigned turn = n % 3;
-    const bool capitalSharpS = n % 2 == 1;
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    for (const char* q = begin; q < end;) {
-        if (boundary > 0 && static_cast<std::size_t>(q - begin) == boundary) Put(p, kZeroWidthSpace);
-        const char* const at = q;
-        const char32_t c = NextChar(q);
-        if (c == U' ') {
-            blanks_[turn].AppendTo(p);
-            turn = turn == 2 ? 0 : turn + 1;
-        } else if (c == 0xDF && capitalSharpS) {
-            Put(p, kCapitalSharpS);
-        } else if (c < lowCapitals_.size() && low[c].length > 0) {
-            low[c].AppendTo(p);
-        } else {
-            const auto it = std::find_if(
-                highCapitals_.begin(), highCapitals_.end(), [&](const auto& e) { return e.first == c; });
-            if (it != highCapitals_.end()) it->second.AppendTo(p);
-            else Put(p, std::string_view(at, static_cast<std::size_t>(q - at)));
+    const auto write = [&](const char* q, const char* const end) {
+        while (q < end) {
+            const auto b = static_cast<unsigned char>(*q);
+            if (b < 0x80) {
+                const bool isBlank = b == ' ';
+                (isBlank ? blanks[turn] : low[b]).AppendTo(p);
+                turn = isBlank ? (turn == 2 ? 0 : turn + 1) : turn;
+                ++q;
+                continue;
+            }
+            const char* const at = q;
+            const char32_t c = NextChar(q);
+            if (c == 0xDF && capitalSharpS) {
+                Put(p, kCapitalSharpS);
+            } else if (c < lowSize && low[c].length > 0) {
+                low[c].AppendTo(p);
+            } else {
+                const auto it = std::find_if(
+                    highCapitals_.begin(), highCapitals_.end(), [&](const auto& e) { return e.first == c; });
+                if (it != highCapitals_.end()) it->second.AppendTo(p);
+                else Put(p, std::string_view(at, static_cast<std::size_t>(q - at)));
+            }
         }
-    }
+    };
+    const std::size_t split = boundary > 0 && boundary < text.size() ? boundary : text.size();
+    write(text.data(), text.data() + split);
+    if (split < text.size()) Put(p, kZeroWidthSpace);
+    write(text.data() + split, text.data() + text.size());
     *p++ = ' ';
     return Written(room, p);
 }
