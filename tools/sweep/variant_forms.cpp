@@ -15,6 +15,11 @@ std::uint16_t HashOf(const char* p, std::uint32_t mask) {
     return static_cast<std::uint16_t>(((x & mask) * 0x9E3779B1u) >> 20);
 }
 
+// The two bytes at p as one number.
+std::uint32_t PairAt(const char* p) {
+    return static_cast<unsigned char>(p[0]) | static_cast<std::uint32_t>(static_cast<unsigned char>(p[1])) << 8;
+}
+
 std::uint32_t MaskOf(std::size_t length) { return length >= 4 ? 0xFFFFFFFFu : (std::uint32_t{1} << (8 * length)) - 1; }
 
 }  // namespace
@@ -28,6 +33,15 @@ VariantForms::VariantForms(std::span<const SpellingVariant> variants) {
     }
     for (const Piece& piece : pieces_) prefix_ = std::min(prefix_, piece.own.size());
     next_.assign(pieces_.size(), 0);
+    for (const Piece& piece : pieces_) {
+        if (piece.own.size() < 2) {
+            // A piece of one byte: every place may start a piece.
+            pairs_.assign(pairs_.size(), ~std::uint64_t{0});
+            break;
+        }
+        const std::uint32_t pair = PairAt(piece.own.data());
+        pairs_[pair >> 6] |= std::uint64_t{1} << (pair & 63);
+    }
     for (std::size_t k = pieces_.size(); k-- > 0;) {
         char first[4] = {};
         std::memcpy(first, pieces_[k].own.data(), std::min<std::size_t>(4, pieces_[k].own.size()));
@@ -45,6 +59,8 @@ void VariantForms::Find(std::string_view own) {
     padded_.append(4, '\0');
     const std::uint32_t mask = MaskOf(prefix_);
     for (std::size_t at = 0; at + prefix_ <= own.size(); ++at) {
+        const std::uint32_t pair = PairAt(padded_.data() + at);
+        if ((pairs_[pair >> 6] >> (pair & 63) & 1) == 0) continue;
         for (std::uint16_t k = bucket_[HashOf(padded_.data() + at, mask)]; k != 0; k = next_[k - 1]) {
             const std::string_view piece = pieces_[k - 1].own;
             if (own.substr(at, piece.size()) == piece) found_.emplace_back(at, k - 1);

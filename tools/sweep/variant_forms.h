@@ -50,6 +50,9 @@ private:
     std::size_t prefix_ = 4;
     std::array<std::uint16_t, 4096> bucket_{};
     std::vector<std::uint16_t> next_;
+    // The pieces' first two bytes, a bit each pair: most places of the words
+    // start no piece and are passed over by this one test.
+    std::vector<std::uint64_t> pairs_ = std::vector<std::uint64_t>(1024);
     std::string padded_;
     std::vector<std::pair<std::size_t, std::size_t>> found_;  // (at, piece), by place, longer piece first
     std::vector<SpellingVariant> overlapped_;
