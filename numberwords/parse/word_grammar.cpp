@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "numberwords/spell.h"
+
 namespace numberwords::parsing {
 namespace {
 
-constexpr std::uint32_t kLargest = 999'999'999;
+// The domain's end, as the unsigned counts of the grammar.
+constexpr auto kLargest = static_cast<std::uint32_t>(kDomainLast);
 
 // A piece value: the group's count and whether nothing follows the piece.
 constexpr std::uint32_t PieceValue(std::uint32_t count, bool alone) { return (count << 1) | (alone ? 1u : 0u); }
