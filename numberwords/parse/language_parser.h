@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "key_rewrites.h"
+#include "staged_rewrites.h"
 #include "letter_keys.h"
 #include "numberwords/display_code.h"
 #include "numberwords/spell.h"
@@ -47,8 +47,8 @@ struct LanguageParser {
     SpellIntoProc spellInto;
     WordGrammar exact;
     LetterKeys keys;
-    KeyRewrites rewrites;      // of a text
-    KeyRewrites wordRewrites;  // of the converter's words: the rules whose form they hold
+    StagedRewrites rewrites;      // of a text
+    StagedRewrites wordRewrites;  // of the converter's words: the rules whose form they hold
     WordGrammar lenient;
 };
 
