@@ -88,10 +88,14 @@ KeyRewrites::KeyRewrites(const LetterKeys& keys, std::span<const SpellingVariant
         if (form.size() == 1) singles_.push_back(static_cast<std::uint16_t>(r));
         else {
             const std::uint16_t pair = PairOf(form, anchor);
+            const bool known = (anchorPairs_[pair / 64] >> (pair % 64) & 1) != 0;
             anchorPairs_[pair / 64] |= std::uint64_t{1} << (pair % 64);
+            constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+            if (!known) scannedAnchors_.emplace_back((pair >> 8) * kEveryByte, (pair & 0xFF) * kEveryByte);
             anchored_.push_back({Bucket(pair), static_cast<std::uint8_t>(anchor), static_cast<std::uint16_t>(r)});
         }
     }
+    if (scannedAnchors_.size() > kMostScanned) scannedAnchors_.clear();
     std::sort(
         anchored_.begin(), anchored_.end(), [](const Anchored& a, const Anchored& b) { return a.bucket < b.bucket; });
     for (std::size_t a = 0; a < anchored_.size(); ++a) {
@@ -108,6 +112,19 @@ bool KeyRewrites::FormAt(std::string_view keys, std::size_t at, std::size_t r) c
     std::memcpy(&four, keys.data() + at, std::min<std::size_t>(form.size(), 4));
     if (four != prefixes_[r]) return false;
     return form.size() <= 4 || std::memcmp(keys.data() + at + 4, form.data() + 4, form.size() - 4) == 0;
+}
+
+template <typename Add>
+inline bool KeyRewrites::FindAnchoredAt(std::string_view keys, std::size_t j, const Add& add) const {
+    const std::uint16_t pair = PairOf(keys, j);
+    if ((anchorPairs_[pair / 64] >> (pair % 64) & 1) == 0) return true;
+    const auto [begin, end] = byAnchor_[Bucket(pair)];
+    for (std::uint16_t a = begin; a < end; ++a) {
+        const Anchored& anchored = anchored_[a];
+        if (anchored.offset > j || !FormAt(keys, j - anchored.offset, anchored.rule)) continue;
+        if (!add(j - anchored.offset, anchored.rule)) return false;
+    }
+    return true;
 }
 
 std::size_t KeyRewrites::RewriteInPlace(char* keys, std::size_t size, bool& changed) const {
@@ -127,16 +144,36 @@ std::size_t KeyRewrites::RewriteInPlace(char* keys, std::size_t size, bool& chan
         found[count++] = {static_cast<std::uint32_t>(at), rule};
         return true;
     };
-    const std::uint64_t* const pairs = anchorPairs_.data();
-    for (std::size_t j = 0; j + 1 < size; ++j) {
-        const std::uint16_t pair = PairOf(in, j);
-        if ((pairs[pair / 64] >> (pair % 64) & 1) == 0) continue;
-        const auto [begin, end] = byAnchor_[Bucket(pair)];
-        for (std::uint16_t a = begin; a < end; ++a) {
-            const Anchored& anchored = anchored_[a];
-            if (anchored.offset > j || !FormAt(in, j - anchored.offset, anchored.rule)) continue;
-            if (!add(j - anchored.offset, anchored.rule)) return RewriteEveryPlace(keys, size, changed);
+    std::size_t j = 0;
+    if (!scannedAnchors_.empty()) {
+        // Eight places at a time: a byte of (keys ^ first) | (next keys ^
+        // second) is zero where an anchor lies. The zero-byte test may also
+        // flag a place above a true one, never miss one, and every flagged
+        // place is looked up as before.
+        constexpr std::uint64_t kLow = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+        for (; j + 9 <= size; j += 8) {
+            std::uint64_t here, next;
+            std::memcpy(&here, keys + j, 8);
+            std::memcpy(&next, keys + j + 1, 8);
+            std::uint64_t zero = 0;
+            for (const auto& [first, second] : scannedAnchors_) {
+                const std::uint64_t v = (here ^ first) | (next ^ second);
+                zero |= (v - kLow) & ~v & kHigh;
+            }
+            if constexpr (std::endian::native == std::endian::little) {
+                for (; zero != 0; zero &= zero - 1) {
+                    const std::size_t k = j + static_cast<std::size_t>(std::countr_zero(zero)) / 8;
+                    if (!FindAnchoredAt(in, k, add)) return RewriteEveryPlace(keys, size, changed);
+                }
+            } else if (zero != 0) {
+                for (std::size_t k = j; k < j + 8; ++k) {
+                    if (!FindAnchoredAt(in, k, add)) return RewriteEveryPlace(keys, size, changed);
+                }
+            }
         }
+    }
+    for (; j + 1 < size; ++j) {
+        if (!FindAnchoredAt(in, j, add)) return RewriteEveryPlace(keys, size, changed);
     }
     for (const std::uint16_t rule : singles_) {
         for (std::size_t j = 0; j < size; ++j) {

@@ -49,6 +49,10 @@ private:
     const Rule* RuleAt(std::string_view keys, std::size_t at) const;
     // Whether the form of rule `r` begins at `at`.
     bool FormAt(std::string_view keys, std::size_t at, std::size_t r) const;
+    // Appends the forms whose anchor is the pair at `j`; false when there
+    // are too many to hold.
+    template <typename Add>
+    bool FindAnchoredAt(std::string_view keys, std::size_t j, const Add& add) const;
     // RewriteInPlace by trying every place: for keys that hold very many forms.
     std::size_t RewriteEveryPlace(char* keys, std::size_t size, bool& changed) const;
 
@@ -77,7 +81,11 @@ private:
     std::vector<std::pair<std::uint16_t, std::uint16_t>> byAnchor_ =
         std::vector<std::pair<std::uint16_t, std::uint16_t>>(4096);              // bucket -> anchored_[begin, end)
     std::vector<std::uint64_t> anchorPairs_ = std::vector<std::uint64_t>(1024);  // bit pair: some form's anchor
-    std::vector<std::uint16_t> singles_;                                         // the rules of one key
+    // The anchors' first and second keys, each repeated in all eight bytes,
+    // when they are few enough to be looked for eight places at a time.
+    static constexpr std::size_t kMostScanned = 6;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> scannedAnchors_;
+    std::vector<std::uint16_t> singles_;  // the rules of one key
 };
 
 }  // namespace numberwords::parsing
