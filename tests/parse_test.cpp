@@ -167,7 +167,23 @@ TEST(Identify, FindsTheLanguagesWhoseWordsMatch) {
         });
         return matches;
     };
-    for (const std::string text : {"un", "dreihundertzw\xC3\xB6lf", "twee", "odin ", "amg", "tres", "sto", "veintiun"}) {
+    // Identify reads the text once for all languages; these also take the
+    // sharp s, combining and invisible characters, bytes that are not UTF-8
+    // and single bytes through that reading.
+    for (const std::string text : {"un",
+                                   "dreihundertzw\xC3\xB6lf",
+                                   "twee",
+                                   "odin ",
+                                   "amg",
+                                   "tres",
+                                   "sto",
+                                   "veintiun",
+                                   "DREI\xC3\x9F" "IG",
+                                   "drei\xE1\xBA\x9E" "ig",
+                                   "tre\xCC\x81s",
+                                   "\xEF\xBB\xBF" "one\xC2\xAD-two",
+                                   "\xFF" "un",
+                                   "dreihundertzw\xF6lf"}) {
         std::vector<LanguageMatch> expected;
         for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
             for (std::int32_t n : numberwords::ParseLenient(p, text)) expected.push_back({p, n});

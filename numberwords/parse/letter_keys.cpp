@@ -148,6 +148,7 @@ LetterKeys::LetterKeys(DisplayFont font, std::string_view usedBytes, bool foldAc
                            : charKey_[c] == 0 ? (single & kRead) == 0
                                               : single == (charKey_[c] | 1u << 16 | kRead);
         asciiReadsAlike_ = asciiReadsAlike_ && alike;
+        if (!alike) asciiDiffers_[c / 64] |= std::uint64_t{1} << (c % 64);
     }
     std::vector<bool> shared;
     for (char32_t c = 0x800; c < charKey_.size(); ++c) {
@@ -201,23 +202,26 @@ bool LetterKeys::AppendKeysOfWords(std::string_view words, std::string& out) con
     return ok;
 }
 
-bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys,
-                                   std::size_t checkFrom) const {
-    keys.clear();
-    const auto readable = [&](unsigned char b) { return (singleByteEntry_[b] & kRead) != 0; };
-    if (checkFrom < text.size() && !readable(static_cast<unsigned char>(text[checkFrom]))) return false;
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        const std::uint32_t entry = singleByteEntry_[b];
-        const unsigned count = entry >> 16 & 3;
-        if (count == 0) {
-            if (!readable(b)) return false;
-            continue;
-        }
-        if (keys.size() + count > maxKeys) return false;
-        keys.push_back(static_cast<char>(entry));
-        if (count == 2) keys.push_back(static_cast<char>(entry >> 8));
+bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& storage,
+                                   std::string_view& keys, std::size_t checkFrom) const {
+    keys = {};
+    const auto entryOf = [&](char c) { return singleByteEntry_[static_cast<unsigned char>(c)]; };
+    if (checkFrom < text.size() && (entryOf(text[checkFrom]) & kRead) == 0) return false;
+    // Written through a pointer, both keys of an entry at once (a byte has
+    // at most two), into room for the most keys and two bytes more.
+    const std::size_t room = std::min(2 * text.size(), maxKeys);
+    if (storage.size() < room + 2) storage.resize(room + 2);
+    char* out = storage.data();
+    const char* const limit = out + room;
+    for (const char c : text) {
+        const std::uint32_t entry = entryOf(c);
+        if ((entry & kRead) == 0) return false;
+        out[0] = static_cast<char>(entry);
+        out[1] = static_cast<char>(entry >> 8);
+        out += entry >> 16 & 3;
+        if (out > limit) return false;
     }
+    keys = {storage.data(), static_cast<std::size_t>(out - storage.data())};
     return true;
 }
 
@@ -328,6 +332,57 @@ bool LetterKeys::KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::str
     if (std::memchr(storage.data(), 0, count) != nullptr) return fail();
     keys = {storage.data(), count};
     asciiLength = firstHigh != nullptr ? static_cast<std::size_t>(firstHigh - begin) : text.size();
+    return true;
+}
+
+void DecodeText(std::string_view text, DecodedText& decoded) {
+    decoded.chars.clear();
+    decoded.size = text.size();
+    decoded.asciiLength = text.size();
+    decoded.valid = true;
+    decoded.ascii = {};
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        char32_t c = lead;
+        if (lead < 0x80) {
+            decoded.ascii[lead / 64] |= std::uint64_t{1} << (lead % 64);
+            ++i;
+        } else {
+            if (decoded.asciiLength == text.size()) decoded.asciiLength = i;
+            const utf8::Decoded d = utf8::DecodeFirst(text.substr(i));
+            if (d.length == 0) {
+                decoded.valid = false;
+                return;
+            }
+            c = d.value;
+            i += d.length;
+        }
+        if (!IsSkipped(c, false)) decoded.chars.push_back(c);
+    }
+}
+
+bool LetterKeys::KeysOfDecoded(const DecodedText& text, std::size_t maxKeys, std::string& storage,
+                               std::string_view& keys) const {
+    keys = {};
+    if (!text.valid) return false;
+    // A character has at most as many keys as bytes, so that KeysOfUtf8's
+    // room of min(bytes, maxKeys) keys is maxKeys here.
+    const std::size_t room = std::min(text.size, maxKeys);
+    if (storage.size() < room + 2) storage.resize(room + 2);
+    char* out = storage.data();
+    const char* const limit = out + room;
+    for (const char32_t c : text.chars) {
+        const unsigned char key = c < charKey_.size() ? charKey_[c] : KeyOfFolded(Folded(c));
+        if (key == 0) {
+            char* const after = WriteSpecial(c, out, limit);
+            if (after == nullptr) return false;
+            out = after;
+            continue;
+        }
+        if (out == limit) return false;
+        *out++ = static_cast<char>(key);
+    }
+    keys = {storage.data(), static_cast<std::size_t>(out - storage.data())};
     return true;
 }
 

@@ -35,6 +35,18 @@ bool IsBlank(char32_t c);
 // joiners, byte-order marks; with `foldAccents` also the combining accents.
 bool IsSkipped(char32_t c, bool foldAccents);
 
+// A text read as UTF-8 once for all languages (Identify): its characters
+// without those every language skips. `valid`: whether it is UTF-8 at all;
+// `asciiLength`: how long its leading run of ASCII is.
+struct DecodedText {
+    std::u32string chars;
+    bool valid = false;
+    std::size_t asciiLength = 0;
+    std::size_t size = 0;                  // of the text in bytes
+    std::array<std::uint64_t, 2> ascii{};  // bit c: the ASCII character c occurs
+};
+void DecodeText(std::string_view text, DecodedText& decoded);
+
 class LetterKeys {
 public:
     // `usedBytes`: every byte the language's words hold; `moreLetters`:
@@ -52,7 +64,8 @@ public:
     // that is not one of the language's letters or when there are more than
     // `maxKeys` keys. The byte at `checkFrom` is looked at first: a text
     // read as UTF-8 before mostly fails at its first byte that is not ASCII.
-    bool KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& keys,
+    // Written into `storage` and seen through `keys`, as KeysOfUtf8 does.
+    bool KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, std::string& storage, std::string_view& keys,
                            std::size_t checkFrom = 0) const;
 
     // The keys of the text read as UTF-8, written into `storage` (which only
@@ -63,9 +76,17 @@ public:
     // failure, as far as it was read, or 0).
     bool KeysOfUtf8(std::string_view text, std::size_t maxKeys, std::string& storage, std::string_view& keys,
                     std::size_t& asciiLength) const;
+    // The same keys as KeysOfUtf8 gives for the text, from its decoded
+    // characters; stops at the first character the language never writes.
+    bool KeysOfDecoded(const DecodedText& text, std::size_t maxKeys, std::string& storage,
+                       std::string_view& keys) const;
     // Whether every ASCII character has the same key in the UTF-8 and the
     // single-byte reading, so that the readings of plain ASCII are one.
     bool AsciiReadsAlike() const { return asciiReadsAlike_; }
+    // The same for the ASCII characters of one text (bits as in DecodedText).
+    bool AsciiReadsAlike(const std::array<std::uint64_t, 2>& seen) const {
+        return ((seen[0] & asciiDiffers_[0]) | (seen[1] & asciiDiffers_[1])) == 0;
+    }
 
     // Whether the converter bytes `words` have exactly `keys` as their keys.
     // The words' keys are gathered without a branch per byte (a byte without
@@ -151,7 +172,8 @@ private:
     // ASCII character -> key | (not skipped) << 8: what the UTF-8 reading
     // writes for it and how far it moves on.
     std::array<std::uint16_t, 128> asciiStep_{};
-    bool asciiReadsAlike_ = false;  // every ASCII character has the same key in both readings
+    bool asciiReadsAlike_ = false;                 // every ASCII character has the same key in both readings
+    std::array<std::uint64_t, 2> asciiDiffers_{};  // bit c: the ASCII character c does not
     // Three-byte letters by their last two bytes, as one 16-bit load: the
     // lead byte << 8 | key of the one letter that ends so (0 for none, or
     // for several). Empty for a language without such letters.

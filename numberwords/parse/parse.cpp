@@ -90,12 +90,17 @@ void ParseKeys(const LanguageParser& parser, std::string_view keys, std::string_
     KeepConfirmed(parser, keys, raw, from, numbers);
 }
 
+// The parse of the readings' keys, into `numbers` (not cleared).
+void ParseReadings(const LanguageParser& parser, const KeyReadings& readings, std::vector<std::int32_t>& numbers) {
+    for (int r = 0; r < readings.count; ++r) ParseKeys(parser, readings.keys[r], readings.raw[r], numbers);
+    SortUnique(numbers);
+}
+
 // The whole lenient parse of one language, into `numbers` (not cleared).
 void ParseText(const LanguageParser& parser, std::string_view text, std::vector<std::int32_t>& numbers) {
     thread_local KeyReadings readings;
     ReadKeys(parser, text, readings);
-    for (int r = 0; r < readings.count; ++r) ParseKeys(parser, readings.keys[r], readings.raw[r], numbers);
-    SortUnique(numbers);
+    ParseReadings(parser, readings, numbers);
 }
 
 // The letters of a text as the rule compares them before it folds accents
@@ -169,9 +174,16 @@ bool MatchesLeniently(std::size_t position, std::string_view text, std::int32_t 
 std::vector<LanguageMatch> Identify(std::string_view text) {
     std::vector<LanguageMatch> matches;
     thread_local std::vector<std::int32_t> numbers;
+    thread_local KeyReadings readings;
+    // Decoded once; each language then stops at the first character it
+    // never writes.
+    thread_local parsing::DecodedText decoded;
+    parsing::DecodeText(text, decoded);
     for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
         numbers.clear();
-        ParseText(ParserOf(p), text, numbers);
+        const LanguageParser& parser = ParserOf(p);
+        ReadKeys(parser, text, decoded, readings);
+        ParseReadings(parser, readings, numbers);
         for (std::int32_t n : numbers) matches.push_back({p, n});
     }
     if (matches.size() < 2) return matches;

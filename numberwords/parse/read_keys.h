@@ -23,6 +23,8 @@ struct KeyReadings {
 };
 
 void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings);
+// The same from the text decoded once for many languages.
+void ReadKeys(const LanguageParser& parser, std::string_view text, const DecodedText& decoded, KeyReadings& readings);
 
 // The same for the language at `position` (count 0 past the table). The
 // lenient parse is a function of these keys: two texts whose readings have
