@@ -149,12 +149,13 @@ std::size_t KeyRewrites::RewriteInPlace(char* keys, std::size_t size, bool& chan
         // Eight places at a time: a byte of (keys ^ first) | (next keys ^
         // second) is zero where an anchor lies. The zero-byte test may also
         // flag a place above a true one, never miss one, and every flagged
-        // place is looked up as before.
+        // place is looked up as before. `block` holds nine keys; the places
+        // from `places` on are not looked at.
         constexpr std::uint64_t kLow = 0x0101010101010101u, kHigh = 0x8080808080808080u;
-        for (; j + 9 <= size; j += 8) {
+        const auto scan = [&](const char* block, std::size_t at, std::size_t places) {
             std::uint64_t here, next;
-            std::memcpy(&here, keys + j, 8);
-            std::memcpy(&next, keys + j + 1, 8);
+            std::memcpy(&here, block, 8);
+            std::memcpy(&next, block + 1, 8);
             std::uint64_t zero = 0;
             for (const auto& [first, second] : scannedAnchors_) {
                 const std::uint64_t v = (here ^ first) | (next ^ second);
@@ -162,18 +163,29 @@ std::size_t KeyRewrites::RewriteInPlace(char* keys, std::size_t size, bool& chan
             }
             if constexpr (std::endian::native == std::endian::little) {
                 for (; zero != 0; zero &= zero - 1) {
-                    const std::size_t k = j + static_cast<std::size_t>(std::countr_zero(zero)) / 8;
-                    if (!FindAnchoredAt(in, k, add)) return RewriteEveryPlace(keys, size, changed);
+                    const auto k = static_cast<std::size_t>(std::countr_zero(zero)) / 8;
+                    if (k < places && !FindAnchoredAt(in, at + k, add)) return false;
                 }
             } else if (zero != 0) {
-                for (std::size_t k = j; k < j + 8; ++k) {
-                    if (!FindAnchoredAt(in, k, add)) return RewriteEveryPlace(keys, size, changed);
+                for (std::size_t k = 0; k < places; ++k) {
+                    if (!FindAnchoredAt(in, at + k, add)) return false;
                 }
             }
+            return true;
+        };
+        for (; j + 9 <= size; j += 8) {
+            if (!scan(keys + j, j, 8)) return RewriteEveryPlace(keys, size, changed);
         }
-    }
-    for (; j + 1 < size; ++j) {
-        if (!FindAnchoredAt(in, j, add)) return RewriteEveryPlace(keys, size, changed);
+        // The last places from a copy padded with 0, which no key is.
+        if (j + 1 < size) {
+            char padded[16] = {};
+            std::memcpy(padded, keys + j, size - j);
+            if (!scan(padded, j, size - j - 1)) return RewriteEveryPlace(keys, size, changed);
+        }
+    } else {
+        for (; j + 1 < size; ++j) {
+            if (!FindAnchoredAt(in, j, add)) return RewriteEveryPlace(keys, size, changed);
+        }
     }
     for (const std::uint16_t rule : singles_) {
         for (std::size_t j = 0; j < size; ++j) {
