@@ -78,9 +78,11 @@ KeyRewrites::KeyRewrites(const LetterKeys& keys, std::span<const SpellingVariant
         auto& range = byFirstKey_[static_cast<unsigned char>(form[0])];
         if (range.second == 0) range.first = static_cast<std::uint16_t>(r);
         range.second = static_cast<std::uint16_t>(r + 1);
-        std::uint32_t prefix = 0;
+        std::uint32_t prefix = 0, mask = 0;
         std::memcpy(&prefix, form.data(), std::min<std::size_t>(form.size(), 4));
+        std::memset(&mask, 0xFF, std::min<std::size_t>(form.size(), 4));
         prefixes_.push_back(prefix);
+        prefixMasks_.push_back(mask);
         std::size_t anchor = 0;
         for (std::size_t i = 1; i + 1 < std::min<std::size_t>(form.size(), 256); ++i) {
             if (seen[PairOf(form, i)] < seen[PairOf(form, anchor)]) anchor = i;
@@ -109,7 +111,14 @@ bool KeyRewrites::FormAt(std::string_view keys, std::size_t at, std::size_t r) c
     const std::string& form = rules_[r].first;
     if (keys.size() - at < form.size()) return false;
     std::uint32_t four = 0;
-    std::memcpy(&four, keys.data() + at, std::min<std::size_t>(form.size(), 4));
+    // Four keys loaded at once where the keys go on that far, and masked
+    // to the form's length.
+    if (keys.size() - at >= 4) {
+        std::memcpy(&four, keys.data() + at, 4);
+        four &= prefixMasks_[r];
+    } else {
+        std::memcpy(&four, keys.data() + at, std::min<std::size_t>(form.size(), 4));
+    }
     if (four != prefixes_[r]) return false;
     return form.size() <= 4 || std::memcmp(keys.data() + at + 4, form.data() + 4, form.size() - 4) == 0;
 }

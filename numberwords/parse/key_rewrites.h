@@ -56,10 +56,11 @@ private:
     // RewriteInPlace by trying every place: for keys that hold very many forms.
     std::size_t RewriteEveryPlace(char* keys, std::size_t size, bool& changed) const;
 
-    char hundredMillion_ = 0;              // the key of the sign of a hundred million, 0 for none
-    char myriad_ = 0;                      // the key of the myriad sign
-    std::vector<Rule> rules_;              // by first key, the longer first
-    std::vector<std::uint32_t> prefixes_;  // of each rule, its first four keys (or fewer) as loaded
+    char hundredMillion_ = 0;                 // the key of the sign of a hundred million, 0 for none
+    char myriad_ = 0;                         // the key of the myriad sign
+    std::vector<Rule> rules_;                 // by first key, the longer first
+    std::vector<std::uint32_t> prefixes_;     // of each rule, its first four keys (or fewer) as loaded
+    std::vector<std::uint32_t> prefixMasks_;  // the bytes of those keys in the loaded four
     std::array<std::pair<std::uint16_t, std::uint16_t>, 256> byFirstKey_{};  // first key -> rules_[begin, end)
     // Each rule of two keys or more is found by its anchor, the pair of keys
     // of its form that is rarest in the words, `offset` keys after the
