@@ -209,9 +209,9 @@ bool LetterKeys::KeysOfSingleBytes(std::string_view text, std::size_t maxKeys, s
     if (checkFrom < text.size() && (entryOf(text[checkFrom]) & kRead) == 0) return false;
     // Where a text read as UTF-8 failed, one of the bytes from there on
     // mostly is none of the language's: looked for before any key is written.
-    std::uint32_t readable = kRead;
-    for (std::size_t i = checkFrom; i < text.size(); ++i) readable &= entryOf(text[i]);
-    if (readable == 0) return false;
+    for (std::size_t i = checkFrom; i < text.size(); ++i) {
+        if ((entryOf(text[i]) & kRead) == 0) return false;
+    }
     // Written through a pointer, both keys of an entry at once (a byte has
     // at most two), into room for the most keys and two bytes more.
     const std::size_t room = std::min(2 * text.size(), maxKeys);
