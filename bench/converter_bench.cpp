@@ -11,8 +11,8 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <charconv>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -203,9 +203,8 @@ void ListRangeRows(benchmark::State& state, std::size_t position) {
         benchmark::DoNotOptimize(result.Rows.data());
     }
     state.SetItemsProcessed(state.iterations() * listing::kMaxRows);
-    state.counters["time_per_row"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * listing::kMaxRows,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * listing::kMaxRows,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Shows which rules ICU really uses for a code: a locale without its own
@@ -247,8 +246,8 @@ int main(int argc, char** argv) {
         for (const bool random : {false, true}) {
             const std::string suffix = code + "/" + SetName(random);
             benchmark::RegisterBenchmark(("Spell/" + suffix).c_str(), SpellNumbers, language.Spell, random);
-            benchmark::RegisterBenchmark(("NewString/" + suffix).c_str(), NewStringsOfKnownTexts, language.Spell,
-                                         random);
+            benchmark::RegisterBenchmark(
+                ("NewString/" + suffix).c_str(), NewStringsOfKnownTexts, language.Spell, random);
             benchmark::RegisterBenchmark(("Into/" + suffix).c_str(), SpellNumbersInto, language.SpellInto, random);
             benchmark::RegisterBenchmark(("Copy/" + suffix).c_str(), CopyKnownTexts, language.Spell, random);
             if (icu) benchmark::RegisterBenchmark(("ICU/" + suffix).c_str(), IcuSpellNumbers, code, random);
@@ -257,15 +256,15 @@ int main(int argc, char** argv) {
 
     for (std::size_t p = 0; p < numberwords::LanguageTable.size(); ++p) {
         const std::string code(numberwords::LanguageCode(p));
-        benchmark::RegisterBenchmark(("ListingFloor/" + code + "/25000").c_str(), ListingFloor,
-                                     numberwords::LanguageTable[p].SpellInto, 25'000);
+        benchmark::RegisterBenchmark(
+            ("ListingFloor/" + code + "/25000").c_str(), ListingFloor, numberwords::LanguageTable[p].SpellInto, 25'000);
     }
 
     // German (the default position) and a few whose words are built differently:
     // long Latin-script words, display-font bytes, Slavic inflection.
     for (const std::string code : {"de", "en", "ja", "ru", "cs"}) {
-        benchmark::RegisterBenchmark(("ListRange/" + code + "/25000").c_str(), ListRangeRows,
-                                     numberwords::FindLanguage(code).value());
+        benchmark::RegisterBenchmark(
+            ("ListRange/" + code + "/25000").c_str(), ListRangeRows, numberwords::FindLanguage(code).value());
     }
 
     benchmark::RunSpecifiedBenchmarks();

@@ -75,7 +75,8 @@ void Finish(benchmark::State& state, std::size_t count, std::size_t found) {
         static_cast<double>(state.iterations()) * static_cast<double>(count),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     // Every text must give its number back, or the timing means nothing.
-    if (found != static_cast<std::size_t>(state.iterations()) * count) state.SkipWithError("a text was not parsed back");
+    if (found != static_cast<std::size_t>(state.iterations()) * count)
+        state.SkipWithError("a text was not parsed back");
 }
 
 std::vector<std::string> Texts(std::size_t position, bool random, bool utf8) {

@@ -49,15 +49,12 @@ void PrepareListing(TForm1& form, std::size_t position, int rows) {
     form.SetRadioItemIndex(static_cast<int>(position));
 }
 
-double LabelMilliseconds(const TForm1& form) {
-    return form.Label4->text().section(' ', 0, 0).toDouble();
-}
+double LabelMilliseconds(const TForm1& form) { return form.Label4->text().section(' ', 0, 0).toDouble(); }
 
 void PerRowCounters(benchmark::State& state, int rows) {
     state.SetItemsProcessed(state.iterations() * rows);
-    state.counters["time_per_row"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * rows,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * rows,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // One press of "Anzeigen". Between presses the window handles its events

@@ -31,7 +31,8 @@ inline std::vector<std::int32_t> Parse(std::size_t position, std::string_view te
         // numbers, the ones whose words read exactly the text.
         const numberwords::LanguageEntry& language = numberwords::Language(position);
         const numberwords::DisplayFont font = numberwords::LanguageFont(position);
-        std::erase_if(numbers, [&](std::int32_t n) { return numberwords::WordsToUtf8(language.Spell(n), font) != text; });
+        std::erase_if(numbers,
+                      [&](std::int32_t n) { return numberwords::WordsToUtf8(language.Spell(n), font) != text; });
     }
     return numbers;
 }

@@ -27,9 +27,16 @@ ExitStatus RunLanguages(Arguments args) {
         const auto& entry = numberwords::LanguageTable[p];
         const std::string caption = numberwords::WordsToUtf8(entry.Caption, numberwords::DisplayFont::Verdana);
         char row[160];
-        const int size = std::snprintf(row, sizeof row, "%3zu  %s%*s %-13s %-9s %4d\n", p, caption.c_str(),
-                                       static_cast<int>(17 - entry.Caption.size()), "", std::string(entry.Code).c_str(),
-                                       std::string(numberwords::FontFaceName(entry.Font)).c_str(), entry.FontSize);
+        const int size = std::snprintf(row,
+                                       sizeof row,
+                                       "%3zu  %s%*s %-13s %-9s %4d\n",
+                                       p,
+                                       caption.c_str(),
+                                       static_cast<int>(17 - entry.Caption.size()),
+                                       "",
+                                       std::string(entry.Code).c_str(),
+                                       std::string(numberwords::FontFaceName(entry.Font)).c_str(),
+                                       entry.FontSize);
         out.Put(std::string_view(row, static_cast<std::size_t>(size)));
     }
     return ExitStatus::Ok;

@@ -38,8 +38,8 @@ ExitStatus RunList(Arguments args) {
     ReportCorrection("upper", toText, bounds.ToChanged, bounds.ToText, toWasValid);
 
     FormattedRows rows(StandardOutput(), rowOptions.format, numberwords::LanguageFont(position), rowOptions.bytes);
-    listing::ForEachRow(bounds, position,
-                        [&rows](std::string_view numeral, std::string_view words) { rows.Write(numeral, words); });
+    listing::ForEachRow(
+        bounds, position, [&rows](std::string_view numeral, std::string_view words) { rows.Write(numeral, words); });
     rows.Finish();
     return ExitStatus::Ok;
 }

@@ -32,11 +32,9 @@ using cli::ExitStatus;
 #else
 #define ZIFFERLINGE_SAY_SYNOPSIS "   or: zifferlinge-cli say LANGUAGE N [-o FILE.wav]\n"
 #define ZIFFERLINGE_SAY_COMMAND \
-    "  say        speaks N's words with the language's voice, or writes them to\n" \
-    "             a WAV file\n"
+    "  say        speaks N's words with the language's voice, or writes them to\n" "             a WAV file\n"
 #define ZIFFERLINGE_SAY_OPTION \
-    "  -o FILE.wav, --output FILE.wav\n" \
-    "               (say) write the speech to FILE.wav instead of playing it\n"
+    "  -o FILE.wav, --output FILE.wav\n" "               (say) write the speech to FILE.wav instead of playing it\n"
 #define ZIFFERLINGE_SAY_EXAMPLE "  $ zifferlinge-cli say de 21 -o einundzwanzig.wav\n"
 #endif
 
@@ -53,7 +51,6 @@ constexpr std::string_view kSynopsis =
     "   or: zifferlinge-cli parse [--exact] LANGUAGE [WORDS ...]\n"
     "   or: zifferlinge-cli identify [WORDS ...]\n"
     "   or: zifferlinge-cli --help | --version\n";
-
 
 // LAST_POSITION stands for the highest position of the language table,
 // FORMAT_NAMES for the names --format takes.
@@ -170,9 +167,15 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"languages", cli::RunLanguages}, {"spell", cli::RunSpell}, {"list", cli::RunList},
-    {"say", cli::RunSay},             {"parse", cli::RunParse}, {"identify", cli::RunIdentify},
-    {"--help", RunHelp},              {"-h", RunHelp},          {"help", RunHelp},
+    {"languages", cli::RunLanguages},
+    {"spell", cli::RunSpell},
+    {"list", cli::RunList},
+    {"say", cli::RunSay},
+    {"parse", cli::RunParse},
+    {"identify", cli::RunIdentify},
+    {"--help", RunHelp},
+    {"-h", RunHelp},
+    {"help", RunHelp},
     {"--version", RunVersion},
 };
 

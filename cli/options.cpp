@@ -19,8 +19,7 @@ bool Spells(std::string_view arg, const Option& option) {
 
 }  // namespace
 
-CommandLine::CommandLine(Arguments args, std::span<const Option> options)
-    : options_(options), given_(options.size()) {
+CommandLine::CommandLine(Arguments args, std::span<const Option> options) : options_(options), given_(options.size()) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];

@@ -14,9 +14,9 @@ namespace cli {
 
 // An option a command takes.
 struct Option {
-    std::string_view name;         // "--format"
-    std::string_view needs = {};   // what its value is, for messages ("a file name"); empty for a flag
-    std::string_view alias = {};   // a second spelling, "-o" beside "--output"
+    std::string_view name;        // "--format"
+    std::string_view needs = {};  // what its value is, for messages ("a file name"); empty for a flag
+    std::string_view alias = {};  // a second spelling, "-o" beside "--output"
 };
 
 // A command's arguments with its options taken out. The rule, the same for

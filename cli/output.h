@@ -49,12 +49,12 @@ private:
     void MakeRoom(std::size_t most);
 
     int to_;
-    std::size_t block_;               // the most bytes one write carries
-    std::size_t end_;                 // rows are taken up to here: block_, or 0 while the other stream goes first
-    std::size_t size_ = 0;            // bytes held: whole rows
+    std::size_t block_;     // the most bytes one write carries
+    std::size_t end_;       // rows are taken up to here: block_, or 0 while the other stream goes first
+    std::size_t size_ = 0;  // bytes held: whole rows
     std::size_t capacity_;
     std::unique_ptr<char[]> bytes_;
-    Output* follower_ = nullptr;      // the stream kept in order with this one
+    Output* follower_ = nullptr;  // the stream kept in order with this one
     bool ok_ = true;
 };
 

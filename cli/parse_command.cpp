@@ -20,13 +20,14 @@ ExitStatus RunParse(Arguments args) {
     CommandLine line(args, kOptions);
     const std::size_t position = line.TakeLanguage();
     const bool exact = line.Has("--exact");
-    const std::string caption =
-        numberwords::WordsToUtf8(numberwords::LanguageTable[position].Caption, numberwords::DisplayFont::Verdana);
+    const std::string caption = numberwords::WordsToUtf8(numberwords::LanguageTable[position].Caption,
+                                                         numberwords::DisplayFont::Verdana);
 
     std::vector<std::int32_t> numbers;
     std::string row;
     Output& out = StandardOutput();
-    return AnswerTexts(line.Values(), (exact ? "the exact number words of " : "number words of ") + caption,
+    return AnswerTexts(line.Values(),
+                       (exact ? "the exact number words of " : "number words of ") + caption,
                        [&](std::string_view text) {
                            if (exact) numberwords::ParseExact(position, text, numbers);
                            else numberwords::ParseLenient(position, text, numbers);

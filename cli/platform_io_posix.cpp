@@ -47,7 +47,7 @@ const char* volatile pendingTemporary = nullptr;
 
 extern "C" void RemoveTemporaryAndEnd(int signal) {
     if (const char* path = pendingTemporary) unlink(path);
-    struct sigaction standard {};
+    struct sigaction standard{};
     standard.sa_handler = SIG_DFL;
     sigaction(signal, &standard, nullptr);
     raise(signal);  // delivered, now with its standard action, when this handler returns
@@ -60,11 +60,11 @@ class WriteGuard {
 public:
     explicit WriteGuard(const char* temporary) {
         pendingTemporary = temporary;
-        struct sigaction ignore {};
+        struct sigaction ignore{};
         ignore.sa_handler = SIG_IGN;
         sigaction(SIGXFSZ, &ignore, &savedSizeLimit_);
         if (temporary == nullptr) return;
-        struct sigaction remove {};
+        struct sigaction remove{};
         remove.sa_handler = RemoveTemporaryAndEnd;
         sigemptyset(&remove.sa_mask);
         for (std::size_t i = 0; i < std::size(kEnding); ++i) {
@@ -84,9 +84,9 @@ public:
 
 private:
     static constexpr int kEnding[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-    struct sigaction saved_[std::size(kEnding)] {};
+    struct sigaction saved_[std::size(kEnding)]{};
     bool installed_[std::size(kEnding)] = {};
-    struct sigaction savedSizeLimit_ {};
+    struct sigaction savedSizeLimit_{};
 };
 
 // Writes, syncs (a file; a pipe or device cannot be) and closes; the errno
@@ -113,7 +113,7 @@ std::optional<std::string> WriteInPlace(const std::string& path, bool regular, s
 // targets from the link's folder); nullopt for a chain that does not end.
 std::optional<std::string> DanglingTarget(std::string path) {
     for (int hop = 0; hop < 40; ++hop) {
-        struct stat own {};
+        struct stat own{};
         if (lstat(path.c_str(), &own) != 0 || !S_ISLNK(own.st_mode)) return path;
         char target[PATH_MAX];
         const ssize_t length = readlink(path.c_str(), target, sizeof target);
@@ -151,14 +151,16 @@ void SyncFolder(const std::string& folder) {
 // A complete new file beside `place`, then renamed onto it: whoever looks at
 // `place` sees the old file or the new one, never part of one. `previous` is
 // the file there now, whose permissions (and owner, where allowed) the new one keeps.
-std::optional<std::string> ReplaceWithNew(const std::string& place, std::string_view bytes, const struct stat* previous) {
+std::optional<std::string> ReplaceWithNew(const std::string& place, std::string_view bytes,
+                                          const struct stat* previous) {
     const std::size_t slash = place.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : place.substr(0, slash);
     const std::string name = slash == std::string::npos ? place : place.substr(slash + 1);
     if (name.empty()) return Reason(EISDIR);
     // Hidden, and short enough for the longest name the folder takes.
     std::string temporary;
-    const int fd = AboveStandardStreams(CreateUnique(temporary, place.substr(0, slash + 1) + "." + name.substr(0, 200)));
+    const int fd = AboveStandardStreams(
+        CreateUnique(temporary, place.substr(0, slash + 1) + "." + name.substr(0, 200)));
     if (fd < 0) return Reason(errno);
     const WriteGuard guard(temporary.c_str());
     if (previous != nullptr) {
@@ -218,19 +220,19 @@ bool WriteStream(int fd, const char* bytes, std::size_t size) {
 }
 
 std::size_t WholeWriteLimit(int fd) {
-    struct stat st {};
+    struct stat st{};
     if (fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) return PIPE_BUF;
     return 0;
 }
 
 bool SameDestination(int a, int b) {
-    struct stat first {}, second {};
+    struct stat first{}, second{};
     return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
 
 std::optional<std::string> WriteFileWhole(const std::string& path, std::string_view bytes) {
-    struct stat found {};
+    struct stat found{};
     const bool exists = stat(path.c_str(), &found) == 0;  // links followed
     if (!exists && errno != ENOENT) return Reason(errno);
     if (exists && S_ISDIR(found.st_mode)) return Reason(EISDIR);
@@ -239,7 +241,7 @@ std::optional<std::string> WriteFileWhole(const std::string& path, std::string_v
     // A regular file or nothing: the name to replace is the one at the end
     // of the links, so that a link stays a link and its target gets the file.
     std::string place = path;
-    struct stat own {};
+    struct stat own{};
     if (lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
         if (!exists) {
             const auto target = DanglingTarget(path);
@@ -247,7 +249,7 @@ std::optional<std::string> WriteFileWhole(const std::string& path, std::string_v
             place = *target;
         } else {
             const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
-            struct stat there {};
+            struct stat there{};
             const bool named = real && stat(real.get(), &there) == 0 && there.st_dev == found.st_dev &&
                                there.st_ino == found.st_ino;
             if (!named) return WriteInPlace(path, true, bytes);

@@ -1,7 +1,7 @@
 #include "platform_io.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -85,8 +85,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 bool InputWaiting(int fd) {
     HANDLE handle = HandleOf(fd);
     switch (GetFileType(handle)) {
-        case FILE_TYPE_DISK:
-            return true;
+        case FILE_TYPE_DISK: return true;
         case FILE_TYPE_PIPE: {
             DWORD available = 0;
             // Where the pipe cannot be asked (its writer gone, or a pipe of
@@ -94,8 +93,7 @@ bool InputWaiting(int fd) {
             // costs one write, waiting unflushed could cost an answer.
             return PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) && available > 0;
         }
-        default:
-            return false;  // a console waits for its user
+        default: return false;  // a console waits for its user
     }
 }
 

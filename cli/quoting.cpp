@@ -16,35 +16,37 @@ struct Range {
 // Code points that show nothing, look like a blank, join or reorder text,
 // or have no agreed picture; sorted.
 constexpr Range kUnprintable[] = {
-    {0x0000, 0x001F}, {0x007F, 0x00A0},  // controls, DEL, C1 controls, no-break space
-    {0x00AD, 0x00AD},                    // soft hyphen
-    {0x034F, 0x034F},                    // combining grapheme joiner
-    {0x061C, 0x061C},                    // Arabic letter mark
-    {0x115F, 0x1160},                    // Hangul fillers
-    {0x1680, 0x1680},                    // Ogham space mark
-    {0x17B4, 0x17B5},                    // Khmer inherent vowels
-    {0x180B, 0x180F},                    // Mongolian selectors and vowel separator
-    {0x2000, 0x200F},                    // spaces, zero-width characters, direction marks
-    {0x2028, 0x202F},                    // line and paragraph separators, embeddings, overrides
-    {0x205F, 0x206F},                    // spaces, joiners, invisible operators, isolates
-    {0x3000, 0x3000},                    // ideographic space
-    {0x3164, 0x3164},                    // Hangul filler
-    {0xE000, 0xF8FF},                    // private use
-    {0xFDD0, 0xFDEF},                    // non-characters
-    {0xFE00, 0xFE0F},                    // variation selectors
-    {0xFEFF, 0xFEFF},                    // byte-order mark, zero-width no-break space
-    {0xFFA0, 0xFFA0},                    // halfwidth Hangul filler
-    {0xFFF0, 0xFFFB},                    // interlinear annotation and other specials
-    {0x1BCA0, 0x1BCA3},                  // shorthand format controls
-    {0x1D173, 0x1D17A},                  // musical format controls
-    {0xE0000, 0xE0FFF},                  // tags, variation selectors
-    {0xF0000, 0x10FFFF},                 // private use planes
+    {0x0000, 0x001F},    {0x007F, 0x00A0},  // controls, DEL, C1 controls, no-break space
+    {0x00AD, 0x00AD},                       // soft hyphen
+    {0x034F, 0x034F},                       // combining grapheme joiner
+    {0x061C, 0x061C},                       // Arabic letter mark
+    {0x115F, 0x1160},                       // Hangul fillers
+    {0x1680, 0x1680},                       // Ogham space mark
+    {0x17B4, 0x17B5},                       // Khmer inherent vowels
+    {0x180B, 0x180F},                       // Mongolian selectors and vowel separator
+    {0x2000, 0x200F},                       // spaces, zero-width characters, direction marks
+    {0x2028, 0x202F},                       // line and paragraph separators, embeddings, overrides
+    {0x205F, 0x206F},                       // spaces, joiners, invisible operators, isolates
+    {0x3000, 0x3000},                       // ideographic space
+    {0x3164, 0x3164},                       // Hangul filler
+    {0xE000, 0xF8FF},                       // private use
+    {0xFDD0, 0xFDEF},                       // non-characters
+    {0xFE00, 0xFE0F},                       // variation selectors
+    {0xFEFF, 0xFEFF},                       // byte-order mark, zero-width no-break space
+    {0xFFA0, 0xFFA0},                       // halfwidth Hangul filler
+    {0xFFF0, 0xFFFB},                       // interlinear annotation and other specials
+    {0x1BCA0, 0x1BCA3},                     // shorthand format controls
+    {0x1D173, 0x1D17A},                     // musical format controls
+    {0xE0000, 0xE0FFF},                     // tags, variation selectors
+    {0xF0000, 0x10FFFF},                    // private use planes
 };
 
 bool Printable(char32_t c) {
     if ((c & 0xFFFE) == 0xFFFE) return false;  // the two non-characters of every plane
-    const auto* after = std::upper_bound(std::begin(kUnprintable), std::end(kUnprintable), c,
-                                         [](char32_t value, const Range& r) { return value < r.first; });
+    const auto* after = std::upper_bound(
+        std::begin(kUnprintable), std::end(kUnprintable), c, [](char32_t value, const Range& r) {
+            return value < r.first;
+        });
     return after == std::begin(kUnprintable) || c > std::prev(after)->last;
 }
 

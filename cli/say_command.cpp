@@ -6,13 +6,13 @@
 
 #include "audio_output.h"
 #include "command.h"
-#include "numberwords/language_table.h"
 #include "number_text.h"
+#include "numberwords/language_table.h"
 #include "options.h"
 #include "output.h"
+#include "platform_io.h"
 #include "quoting.h"
 #include "synthesizer.h"
-#include "platform_io.h"
 #include "voices.h"
 #include "wav.h"
 
@@ -49,7 +49,8 @@ ExitStatus RunSay(Arguments args) {
 
     const speech::Voice& voice = speech::VoiceFor(position);
     if (voice.Name.empty()) {
-        return Fail("no voice speaks " + std::string(numberwords::LanguageCode(position)) + ": " + std::string(voice.Note));
+        return Fail("no voice speaks " + std::string(numberwords::LanguageCode(position)) + ": " +
+                    std::string(voice.Note));
     }
     speech::Audio audio;
     try {

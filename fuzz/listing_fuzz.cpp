@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t rows = b.To >= b.From ? std::int64_t{b.To} - b.From + 1 : 1;
     if (rows > 1000) return 0;
     const listing::ListingResult r = listing::ListRange(fromText, toText, position);
-    Require(r.Bounds.FromText == b.FromText && r.Bounds.ToText == b.ToText, "the listing corrects as CorrectBounds does");
+    Require(r.Bounds.FromText == b.FromText && r.Bounds.ToText == b.ToText,
+            "the listing corrects as CorrectBounds does");
     Require(static_cast<std::int64_t>(r.Rows.size()) == rows, "one row per number");
     const numberwords::SpellProc spell = numberwords::LanguageTable[position].Spell;
     for (std::size_t i = 0; i < r.Rows.size(); ++i) {

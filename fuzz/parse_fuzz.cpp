@@ -27,7 +27,8 @@ void CheckText(std::size_t position, std::string_view text) {
         if (numberwords::LanguageTable[position].Spell(n) != text) Fail(position, n, "exact parse of other words");
     }
     for (const std::int32_t n : numberwords::ParseLenient(position, text)) {
-        if (!numberwords::MatchesLeniently(position, text, n)) Fail(position, n, "lenient parse of words that do not match");
+        if (!numberwords::MatchesLeniently(position, text, n))
+            Fail(position, n, "lenient parse of words that do not match");
     }
 }
 

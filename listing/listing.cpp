@@ -61,8 +61,7 @@ std::int32_t EditValue(std::string_view text) {
     }
     const std::uint64_t limit = negative ? 2'147'483'648u : 2'147'483'647u;
     if (!ReadDigits(text, 10, limit, value)) return 0;
-    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value))
-                    : static_cast<std::int32_t>(value);
+    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value)) : static_cast<std::int32_t>(value);
 }
 
 std::string Numeral(std::int32_t n) {

@@ -25,12 +25,25 @@ struct QtOption {
 // The options QApplication and its platform plugins take out of the
 // arguments (Qt also accepts them with two dashes).
 constexpr std::array<QtOption, 19> kQtOptions = {{
-    {"platform", Value::Next}, {"platformpluginpath", Value::Next}, {"platformtheme", Value::Next},
-    {"plugin", Value::Next}, {"qwindowgeometry", Value::Next}, {"qwindowicon", Value::Next},
-    {"qwindowtitle", Value::Next}, {"session", Value::Next}, {"display", Value::Next}, {"geometry", Value::Next},
-    {"name", Value::Next}, {"style", Value::Either}, {"stylesheet", Value::Either},
-    {"qmljsdebugger", Value::Equals}, {"reverse", Value::None}, {"widgetcount", Value::None},
-    {"nograb", Value::None}, {"dograb", Value::None}, {"sync", Value::None},
+    {"platform", Value::Next},
+    {"platformpluginpath", Value::Next},
+    {"platformtheme", Value::Next},
+    {"plugin", Value::Next},
+    {"qwindowgeometry", Value::Next},
+    {"qwindowicon", Value::Next},
+    {"qwindowtitle", Value::Next},
+    {"session", Value::Next},
+    {"display", Value::Next},
+    {"geometry", Value::Next},
+    {"name", Value::Next},
+    {"style", Value::Either},
+    {"stylesheet", Value::Either},
+    {"qmljsdebugger", Value::Equals},
+    {"reverse", Value::None},
+    {"widgetcount", Value::None},
+    {"nograb", Value::None},
+    {"dograb", Value::None},
+    {"sync", Value::None},
 }};
 
 Arguments UsageError(std::string problem) { return {Action::UsageError, std::move(problem)}; }
@@ -52,9 +65,10 @@ Arguments Read(int argc, const char* const* argv) {
         const std::size_t equals = name.find('=');
         const bool valueGiven = equals != std::string_view::npos;
         if (valueGiven) name = name.substr(0, equals);
-        const auto option = std::find_if(kQtOptions.begin(), kQtOptions.end(),
-                                         [&](const QtOption& o) { return o.Name == name; });
-        const bool equalsTaken = option != kQtOptions.end() && (option->Takes == Value::Equals || option->Takes == Value::Either);
+        const auto option = std::find_if(
+            kQtOptions.begin(), kQtOptions.end(), [&](const QtOption& o) { return o.Name == name; });
+        const bool equalsTaken = option != kQtOptions.end() &&
+                                 (option->Takes == Value::Equals || option->Takes == Value::Either);
         if (option == kQtOptions.end() || (valueGiven && !equalsTaken)) {
             return UsageError("unknown option \"" + std::string(argument) + "\"");
         }
@@ -88,7 +102,8 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     const bool noDisplay = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
     const QString reason = noDisplay ? QString("neither DISPLAY nor WAYLAND_DISPLAY is set")
                                      : (g_held.empty() ? message.section('\n', 0, 0) : g_held.front());
-    std::fprintf(stderr, "zifferlinge: cannot open the window: there is no display to open it on (%s)\n",
+    std::fprintf(stderr,
+                 "zifferlinge: cannot open the window: there is no display to open it on (%s)\n",
                  reason.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);

@@ -8,15 +8,13 @@ namespace {
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Folded(x) < Folded(y); });
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Folded(x) < Folded(y); });
 }
 
 }  // namespace
 
-void SortFamilies(std::vector<std::string>& families) {
-    std::sort(families.begin(), families.end(), LessIgnoringCase);
-}
+void SortFamilies(std::vector<std::string>& families) { std::sort(families.begin(), families.end(), LessIgnoringCase); }
 
 bool ContainsFamily(const std::vector<std::string>& sortedFamilies, const std::string& face) {
     const auto it = std::lower_bound(sortedFamilies.begin(), sortedFamilies.end(), face, LessIgnoringCase);

@@ -70,8 +70,12 @@ struct QtListingForm {
     }
     std::string Edit1Text() const { return Form.Edit1->text().toStdString(); }
     std::string Edit2Text() const { return Form.Edit2->text().toStdString(); }
-    void SetEdit1Text(std::string_view text) { Form.Edit1->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); }
-    void SetEdit2Text(std::string_view text) { Form.Edit2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); }
+    void SetEdit1Text(std::string_view text) {
+        Form.Edit1->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    void SetEdit2Text(std::string_view text) {
+        Form.Edit2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
     void SetTimeCaption(std::string_view text) {
         Form.Label4->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         Form.Label4->adjustSize();
@@ -82,8 +86,7 @@ struct QtListingForm {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       TickSource(toolkit::GetTickCount) {
     setObjectName("Form1");
     setWindowTitle(Text(formlayout::kTitle));
@@ -125,7 +128,9 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::CreateControls() {
     using namespace formlayout;
-    const auto place = [](QWidget* control, const Rect& at) { control->setGeometry(at.Left, at.Top, at.Width, at.Height); };
+    const auto place = [](QWidget* control, const Rect& at) {
+        control->setGeometry(at.Left, at.Top, at.Width, at.Height);
+    };
     Label1 = MakeLabel(client_, kLabel1Text, kLabel1);
     Label2 = MakeLabel(client_, kLabel2Text, kLabel2);
     Label3 = MakeLabel(client_, kLabel3Text, kLabel3);
@@ -157,7 +162,8 @@ void TForm1::CreateControls() {
     ListBox1 = new toolkit::ListBox(client_);
     ListBox1->setObjectName("ListBox1");
     place(ListBox1, kListBox1);
-    ListBox1->SetListFont(toolkit::DesignFont(Text(kFontFace), kFontPoints), WordCode(numberwords::DisplayFont::Verdana));
+    ListBox1->SetListFont(toolkit::DesignFont(Text(kFontFace), kFontPoints),
+                          WordCode(numberwords::DisplayFont::Verdana));
     ListBox1->SetListHeight(kListBox1.Height);
     ListBox1->OnClick = [this] { ListBox1Click(); };
     ListBox1->OnCopy = [this] { CopySelectedRow(ListBox1); };
@@ -276,7 +282,8 @@ void TForm1::showEvent(QShowEvent* e) {
     if (QWindow* window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &TForm1::FitToScreen, Qt::UniqueConnection);
     }
-    if (QScreen* s = screen()) connect(s, &QScreen::availableGeometryChanged, this, &TForm1::FitToScreen, Qt::UniqueConnection);
+    if (QScreen* s = screen())
+        connect(s, &QScreen::availableGeometryChanged, this, &TForm1::FitToScreen, Qt::UniqueConnection);
 }
 
 // The window manager tells the frame's size only once the window is up: the
@@ -284,7 +291,9 @@ void TForm1::showEvent(QShowEvent* e) {
 void TForm1::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     const QRect outer = frameGeometry(), inner = geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+    const QMargins frame(inner.left() - outer.left(),
+                         inner.top() - outer.top(),
+                         outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
     if (isVisible() && frame != fittedFrame_) FitToScreen();
 }
@@ -294,7 +303,9 @@ void TForm1::FitToScreen() {
     if (s == nullptr) return;
     const QRect available = s->availableGeometry();
     const QRect outer = frameGeometry(), inner = geometry();
-    fittedFrame_ = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+    fittedFrame_ = QMargins(inner.left() - outer.left(),
+                            inner.top() - outer.top(),
+                            outer.right() - inner.right(),
                             outer.bottom() - inner.bottom());
     // Until the window manager has framed the window (and Qt has heard of
     // it, which it may miss), a frame is assumed, so that the title bar is
@@ -321,15 +332,18 @@ void TForm1::FitToScreen() {
     }
     // The frame at the design place the first time, then where the user put
     // it; moved only as far as needed to lie within the available area.
-    const QRect whole(placed_ ? inner.topLeft() - QPoint(frame.left(), frame.top()) : QPoint(formlayout::kLeft, formlayout::kTop), client + margins);
+    const QRect whole(
+        placed_ ? inner.topLeft() - QPoint(frame.left(), frame.top()) : QPoint(formlayout::kLeft, formlayout::kTop),
+        client + margins);
     const bool firstTime = !placed_;
     placed_ = true;
     if (available.contains(whole)) {
         if (firstTime) move(QPoint(formlayout::kLeft, formlayout::kTop));  // the frame's place, as designed
         return;
     }
-    const QPoint at(std::clamp(whole.left(), available.left(), std::max(available.left(), available.right() + 1 - whole.width())),
-                    std::clamp(whole.top(), available.top(), std::max(available.top(), available.bottom() + 1 - whole.height())));
+    const QPoint at(
+        std::clamp(whole.left(), available.left(), std::max(available.left(), available.right() + 1 - whole.width())),
+        std::clamp(whole.top(), available.top(), std::max(available.top(), available.bottom() + 1 - whole.height())));
     // Placed by its client area, which needs no knowledge of the frame.
     setGeometry(QRect(at + QPoint(frame.left(), frame.top()), client));
 }

@@ -13,14 +13,14 @@ struct Rect {
 
 inline constexpr std::string_view kTitle = "Zifferlinge in verschiedenen Sprachen";
 inline constexpr std::string_view kApplicationTitle = "Zifferlinge";  // the taskbar's and the message boxes'
-inline constexpr int kLeft = 172;  // screen pixels
+inline constexpr int kLeft = 172;                                     // screen pixels
 inline constexpr int kTop = 113;
 inline constexpr int kClientWidth = 984;
 inline constexpr int kClientHeight = 472;
 
 inline constexpr std::string_view kFontFace = "Verdana";
-inline constexpr int kFontPoints = 10;      // the window's and the lists' font
-inline constexpr int kRedLabelPoints = 8;   // Label3 and Label4
+inline constexpr int kFontPoints = 10;     // the window's and the lists' font
+inline constexpr int kRedLabelPoints = 8;  // Label3 and Label4
 
 inline constexpr Rect kLabel1 = {160, 20, 24, 16};
 inline constexpr Rect kLabel2 = {344, 20, 18, 16};

@@ -40,11 +40,11 @@ concept ListBox = requires(L& list, const L& shown, int row, std::size_t n) {
     { list.RoomForItem(n) } -> std::same_as<char*>;
     list.AddWritten(n);
     { shown.TopIndex() } -> std::convertible_to<int>;
-    list.SetTopIndex(row);  // does nothing when the list already has that top row
-    { shown.ItemIndex() } -> std::convertible_to<int>;  // -1: nothing selected
-    list.SetItemIndex(row);  // from code: scrolls the row into view, no click event
+    list.SetTopIndex(row);                               // does nothing when the list already has that top row
+    { shown.ItemIndex() } -> std::convertible_to<int>;   // -1: nothing selected
+    list.SetItemIndex(row);                              // from code: scrolls the row into view, no click event
     { shown.ListHeight() } -> std::convertible_to<int>;  // pixels, frame included
-    list.SetListHeight(row);  // trimmed to whole rows, since the lists have integral height
+    list.SetListHeight(row);                             // trimmed to whole rows, since the lists have integral height
     list.SetDoubleBuffered(true);
 };
 
@@ -78,7 +78,8 @@ struct ListWriter {
     }
     void KeepNumeral(std::size_t size) { NumeralList.AddWritten(size); }
     numberwords::WordsRoom WordsRoom() {
-        return numberwords::WordsRoom(WordsList.RoomForItem(numberwords::kSpellBufferSize), numberwords::kSpellBufferSize);
+        return numberwords::WordsRoom(WordsList.RoomForItem(numberwords::kSpellBufferSize),
+                                      numberwords::kSpellBufferSize);
     }
     void KeepWords(std::size_t size) { WordsList.AddWritten(size); }
 };

@@ -28,20 +28,24 @@ const std::pair<int, const char*> kErrnoTexts[] = {
     {ENOEXEC, "Das Programm hat ein ung\xC3\xBCltiges Format"},
     {EBADF, "Ung\xC3\xBCltiger Dateideskriptor"},
     {ECHILD, "Es gibt keine Kindprozesse"},
-    {EAGAIN, "Die Ressource ist vor\xC3\xBC" "bergehend nicht verf\xC3\xBCgbar"},
+    {EAGAIN,
+     "Die Ressource ist vor\xC3\xBC" "bergehend nicht verf\xC3\xBCgbar"},
     {ENOMEM, "Es ist nicht genug Speicher frei"},
     {EACCES, "Zugriff verweigert"},
     {EFAULT, "Ung\xC3\xBCltige Adresse"},
     {ENOTBLK, "Ein Blockger\xC3\xA4t wird ben\xC3\xB6tigt"},
     {EBUSY, "Das Ger\xC3\xA4t oder die Ressource ist belegt"},
     {EEXIST, "Die Datei existiert bereits"},
-    {EXDEV, "Eine Verkn\xC3\xBCpfung \xC3\xBC" "ber Ger\xC3\xA4tegrenzen hinweg ist nicht m\xC3\xB6glich"},
+    {EXDEV,
+     "Eine Verkn\xC3\xBCpfung \xC3\xBC" "ber Ger\xC3\xA4tegrenzen hinweg ist nicht m\xC3\xB6glich"},
     {ENODEV, "Das Ger\xC3\xA4t existiert nicht"},
     {ENOTDIR, "Ein Teil des Pfades ist kein Ordner"},
     {EISDIR, "Das ist ein Ordner"},
     {EINVAL, "Ung\xC3\xBCltiges Argument"},
-    {ENFILE, "Im System sind zu viele Dateien ge\xC3\xB6" "ffnet"},
-    {EMFILE, "Zu viele ge\xC3\xB6" "ffnete Dateien"},
+    {ENFILE,
+     "Im System sind zu viele Dateien ge\xC3\xB6" "ffnet"},
+    {EMFILE,
+     "Zu viele ge\xC3\xB6" "ffnete Dateien"},
     {ENOTTY, "Unpassender Steuerbefehl f\xC3\xBCr das Ger\xC3\xA4t"},
     {ETXTBSY, "Die Programmdatei ist in Benutzung"},
     {EFBIG, "Die Datei ist zu gro\xC3\x9F"},
@@ -50,7 +54,8 @@ const std::pair<int, const char*> kErrnoTexts[] = {
     {EROFS, "Das Dateisystem kann nur gelesen werden"},
     {EMLINK, "Zu viele Verkn\xC3\xBCpfungen"},
     {EPIPE, "Die Verbindung wurde unterbrochen"},
-    {ERANGE, "Das Ergebnis liegt au\xC3\x9F" "erhalb des Wertebereichs"},
+    {ERANGE,
+     "Das Ergebnis liegt au\xC3\x9F" "erhalb des Wertebereichs"},
     {EDEADLK, "Eine Verklemmung wurde vermieden"},
     {ENAMETOOLONG, "Der Dateiname ist zu lang"},
     {ENOLCK, "Es sind keine Sperren verf\xC3\xBCgbar"},
@@ -65,10 +70,12 @@ const std::pair<int, const char*> kErrnoTexts[] = {
     {ENETDOWN, "Das Netzwerk ist nicht in Betrieb"},
     {ENETUNREACH, "Das Netzwerk ist nicht erreichbar"},
     {ECONNABORTED, "Die Verbindung wurde abgebrochen"},
-    {ECONNRESET, "Die Verbindung wurde von der Gegenseite zur\xC3\xBC" "ckgesetzt"},
+    {ECONNRESET,
+     "Die Verbindung wurde von der Gegenseite zur\xC3\xBC" "ckgesetzt"},
     {ENOBUFS, "Es ist kein Pufferspeicher verf\xC3\xBCgbar"},
     {ENOTCONN, "Es besteht keine Verbindung"},
-    {ETIMEDOUT, "Zeit\xC3\xBC" "berschreitung der Verbindung"},
+    {ETIMEDOUT,
+     "Zeit\xC3\xBC" "berschreitung der Verbindung"},
     {ECONNREFUSED, "Die Verbindung wurde abgelehnt"},
     {EHOSTDOWN, "Der Rechner ist nicht in Betrieb"},
     {EHOSTUNREACH, "Der Rechner ist nicht erreichbar"},
@@ -81,14 +88,16 @@ const std::pair<int, const char*> kErrnoTexts[] = {
 // Fixed texts of the sound libraries (PulseAudio's, ALSA's), espeak-ng's,
 // Qt's own where its translation is missing, and the program's speech layer.
 const Text kTexts[] = {
-    {"this machine has no sound device and no sound server", "Dieser Rechner hat weder ein Tonger\xC3\xA4t noch einen Tonserver"},
+    {"this machine has no sound device and no sound server",
+     "Dieser Rechner hat weder ein Tonger\xC3\xA4t noch einen Tonserver"},
     {"no sound system was found", "Es wurde kein Tonsystem gefunden"},
     {"no sound output is configured", "Es ist keine Tonausgabe eingerichtet"},
     {"Access denied", "Zugriff verweigert"},
     {"Unknown command", "Unbekannter Befehl"},
     {"Entity exists", "Das Objekt existiert bereits"},
     {"No such entity", "Das Objekt existiert nicht"},
-    {"Timeout", "Zeit\xC3\xBC" "berschreitung"},
+    {"Timeout",
+     "Zeit\xC3\xBC" "berschreitung"},
     {"No authentication key", "Es fehlt der Schl\xC3\xBCssel zur Anmeldung"},
     {"Internal error", "Interner Fehler"},
     {"Connection terminated", "Die Verbindung wurde beendet"},
@@ -107,7 +116,8 @@ const Text kTexts[] = {
     {"Client forked", "Der Prozess hat sich geteilt"},
     {"Input/Output error", "Fehler bei der Ein- oder Ausgabe"},
     {"Sound protocol is not compatible", "Das Tonprotokoll passt nicht"},
-    {"Compile error", "\xC3\x9C" "bersetzungsfehler"},
+    {"Compile error",
+     "\xC3\x9C" "bersetzungsfehler"},
     {"Wrong version of espeak-ng-data", "Die Sprachdaten espeak-ng-data haben die falsche Version"},
     {"The FIFO buffer is full", "Der Puffer ist voll"},
     {"The espeak-ng library has not been initialized", "Die Bibliothek espeak-ng wurde nicht gestartet"},
@@ -116,7 +126,8 @@ const Text kTexts[] = {
     {"Could not load the mbrola.dll file", "Die Datei mbrola.dll konnte nicht geladen werden"},
     {"Could not load the specified mbrola voice file", "Die mbrola-Stimme konnte nicht geladen werden"},
     {"The event buffer is full", "Der Ereignispuffer ist voll"},
-    {"The requested functionality has not been built into espeak-ng", "Diese Funktion ist in espeak-ng nicht eingebaut"},
+    {"The requested functionality has not been built into espeak-ng",
+     "Diese Funktion ist in espeak-ng nicht eingebaut"},
     {"The phoneme file is not in a supported format", "Die Lautdatei hat kein unterst\xC3\xBCtztes Format"},
     {"The spectral file does not contain any frame data", "Die Spektraldatei enth\xC3\xA4lt keine Daten"},
     {"The phoneme manifest file does not contain any phonemes", "Das Lautverzeichnis enth\xC3\xA4lt keine Laute"},
@@ -152,9 +163,10 @@ const std::map<std::string, QString, std::less<>>& Known() {
                 const std::string english = strerror_l(number, c);
                 if (english.starts_with("Unknown error")) continue;
                 const auto found = german.find(number);
-                texts.emplace(english, found != german.end()
-                                           ? found->second
-                                           : QString::fromUtf8("Fehler Nr. %1 des Betriebssystems").arg(number));
+                texts.emplace(english,
+                              found != german.end()
+                                  ? found->second
+                                  : QString::fromUtf8("Fehler Nr. %1 des Betriebssystems").arg(number));
             }
             freelocale(c);
         }
@@ -186,7 +198,8 @@ GermanReason InGerman(std::string_view reason) {
     }
     const QString text = QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
     // What is left of a longer reason may be a number alone ("Unknown error 4096").
-    const bool number = !reason.empty() && reason.find_first_not_of("0123456789abcdefxABCDEF") == std::string_view::npos;
+    const bool number = !reason.empty() &&
+                        reason.find_first_not_of("0123456789abcdefxABCDEF") == std::string_view::npos;
     return {text, number};
 }
 

@@ -7,8 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTimer>
 
@@ -68,13 +68,14 @@ private:
     QPointer<QWidget> widget_;
 };
 
-
 // A proposed file name: "Zifferlinge-en-1-25000".
 QString BaseName(const ListedRows& rows) {
     const QString code = QString::fromLatin1(numberwords::LanguageCode(rows.Position).data(),
                                              static_cast<qsizetype>(numberwords::LanguageCode(rows.Position).size()));
     if (rows.Count() == 0) return "Zifferlinge-" + code;
-    const auto numeral = [&](int row) { return QString::fromLatin1(rows.Numeral(row).data(), rows.Numeral(row).size()); };
+    const auto numeral = [&](int row) {
+        return QString::fromLatin1(rows.Numeral(row).data(), rows.Numeral(row).size());
+    };
     return QString("Zifferlinge-%1-%2-%3").arg(code, numeral(0), numeral(rows.Count() - 1));
 }
 
@@ -93,8 +94,10 @@ ListingActions::ListingActions(QWidget* window, toolkit::ListBox* numerals, tool
     // Ctrl+C is the list's own key (an edit copies its text with it); the
     // others are the window's.
     CopyAction = MakeAction(this, "&Kopieren", QKeySequence::Copy, Qt::WidgetShortcut);
-    CopyAllAction = MakeAction(this, "&Alles kopieren", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), Qt::WindowShortcut);
-    SaveAction = MakeAction(this, "&Speichern unter...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
+    CopyAllAction = MakeAction(
+        this, "&Alles kopieren", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), Qt::WindowShortcut);
+    SaveAction = MakeAction(
+        this, "&Speichern unter...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
     PrintAction = MakeAction(this, "&Drucken...", QKeySequence::Print, Qt::WindowShortcut);
     SpeakAction = MakeAction(this, "&Vorlesen", QKeySequence(), Qt::WidgetShortcut);
     PracticeAction = MakeAction(this, "&\xC3\x9C" "ben...", QKeySequence(Qt::CTRL | Qt::Key_U), Qt::WindowShortcut);
@@ -119,8 +122,8 @@ ListingActions::ListingActions(QWidget* window, toolkit::ListBox* numerals, tool
 
     for (toolkit::ListBox* list : {numerals_, words_}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(list, &QWidget::customContextMenuRequested, this,
-                [this, list](const QPoint& pos) { ShowMenu(list, pos); });
+        connect(
+            list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& pos) { ShowMenu(list, pos); });
     }
     for (QAction* action : {CopyAllAction, SaveAction, PrintAction, PracticeAction}) window_->addAction(action);
     // A shortcut acts on the list that has the focus.
@@ -196,8 +199,9 @@ std::optional<ListingActions::SaveTarget> ListingActions::AskForSaveTarget() {
     const QString path = dialog.selectedFiles().front();
     // A typed ending that names a format chooses it.
     const QByteArray name = QFileInfo(path).fileName().toUtf8();
-    saveFormat_ = row_formats::SaveFormatForName(std::string_view(name.constData(), static_cast<std::size_t>(name.size())),
-                                                 formatOf(dialog.selectedNameFilter()));
+    saveFormat_ = row_formats::SaveFormatForName(
+        std::string_view(name.constData(), static_cast<std::size_t>(name.size())),
+        formatOf(dialog.selectedNameFilter()));
     saveFolder_ = QFileInfo(path).absolutePath();
     return SaveTarget{path, formats[saveFormat_].RowFormat};
 }
@@ -213,8 +217,9 @@ bool ListingActions::SaveTo(const QString& path, row_formats::Format format) {
     const std::optional<QString> problem = SaveListing(Rows(), path, format);
     QApplication::restoreOverrideCursor();
     if (!problem) return true;
-    Report(QMessageBox::Critical, QString::fromUtf8("Die Datei \xE2\x80\x9E%1\xE2\x80\x9C konnte nicht gespeichert werden:\n%2.")
-                                      .arg(QDir::toNativeSeparators(path), InGerman(*problem).Text));
+    Report(QMessageBox::Critical,
+           QString::fromUtf8("Die Datei \xE2\x80\x9E%1\xE2\x80\x9C konnte nicht gespeichert werden:\n%2.")
+               .arg(QDir::toNativeSeparators(path), InGerman(*problem).Text));
     return false;
 }
 
@@ -232,7 +237,8 @@ void ListingActions::Print() {
         printer->setColorMode(last.ColorMode);
         printer->setDuplex(last.Duplex);
         const QString folder = QFileInfo(last.Folder).isDir() ? last.Folder : QDir::homePath();
-        printer->setOutputFileName(last.OutputFormat == QPrinter::PdfFormat ? QDir(folder).filePath(fileName) : QString());
+        printer->setOutputFileName(last.OutputFormat == QPrinter::PdfFormat ? QDir(folder).filePath(fileName)
+                                                                            : QString());
     } else {
         printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         // Without a printer the dialog offers printing to a PDF file, proposed here.
@@ -248,7 +254,8 @@ void ListingActions::Print() {
     PrintSettings settings;
     settings.OutputFormat = printer->outputFormat();
     settings.PrinterName = printer->printerName();
-    settings.Folder = printer->outputFileName().isEmpty() ? QString() : QFileInfo(printer->outputFileName()).absolutePath();
+    settings.Folder = printer->outputFileName().isEmpty() ? QString()
+                                                          : QFileInfo(printer->outputFileName()).absolutePath();
     settings.Layout = printer->pageLayout();
     settings.ColorMode = printer->colorMode();
     settings.Duplex = printer->duplex();
@@ -301,11 +308,15 @@ void ListingActions::SetAudioOutput(speech::Speaker::OutputFactory factory) {
     speaker_->OnFinished = [this](const std::string& error) {
         if (error.empty()) return;
         // From the speaking thread into the window's.
-        QMetaObject::invokeMethod(this, [this, error] {
-            const GermanReason reason = InGerman(error);
-            Report(QMessageBox::Warning, "Das Vorlesen ist gescheitert.\n" + SpeechReason(reason),
-                   reason.Translated ? QString() : QString::fromStdString(error));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, error] {
+                const GermanReason reason = InGerman(error);
+                Report(QMessageBox::Warning,
+                       "Das Vorlesen ist gescheitert.\n" + SpeechReason(reason),
+                       reason.Translated ? QString() : QString::fromStdString(error));
+            },
+            Qt::QueuedConnection);
     };
 }
 
@@ -321,9 +332,10 @@ void ListingActions::Speak() {
 
     if (const auto problem = speaker_->Speak(std::string(voice.Name), speech::SpeechText(rows.Position, n))) {
         const GermanReason reason = InGerman(*problem);
-        Report(QMessageBox::Warning,
-               Utf8("Keine Tonausgabe verf\xC3\xBCgbar, die Zeile kann nicht vorgelesen werden.\n") + SpeechReason(reason),
-               reason.Translated ? QString() : QString::fromStdString(*problem));
+        Report(
+            QMessageBox::Warning,
+            Utf8("Keine Tonausgabe verf\xC3\xBCgbar, die Zeile kann nicht vorgelesen werden.\n") + SpeechReason(reason),
+            reason.Translated ? QString() : QString::fromStdString(*problem));
     }
 }
 

@@ -15,8 +15,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 
-#include <cstddef>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>

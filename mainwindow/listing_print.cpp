@@ -154,8 +154,9 @@ Layout LayOut(const PrintedListing& listing, QPrinter& printer) {
     const QFontMetricsF header(layout.HeaderFont, &printer);
     const WordsPen pen(listing, &printer, 1);
     // The header wraps at its blanks on a narrow page.
-    layout.BodyTop = header.boundingRect(QRectF(0, 0, layout.Width, layout.Height), kHeaderFlags, listing.Header).height() +
-                     header.height();
+    layout.BodyTop =
+        header.boundingRect(QRectF(0, 0, layout.Width, layout.Height), kHeaderFlags, listing.Header).height() +
+        header.height();
     layout.BodyBottom = layout.Height - numerals.height() * 2;
     layout.LineHeight = std::max(numerals.height(), pen.Height()) * 1.05;
     layout.Baseline = std::max(numerals.ascent(), pen.Ascent());
@@ -211,14 +212,17 @@ Layout LayOut(const PrintedListing& listing, QPrinter& printer) {
     return layout;
 }
 
-QString Latin1(std::string_view bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+QString Latin1(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 }  // namespace
 
 QString PrintHeader(const ListedRows& rows, int first, int end) {
     if (end <= first) return rows.LanguageCaption();
     if (end - first == 1) return QString("%1: %2").arg(rows.LanguageCaption(), Latin1(rows.Numeral(first)));
-    return QString("%1: %2 bis %3").arg(rows.LanguageCaption(), Latin1(rows.Numeral(first)), Latin1(rows.Numeral(end - 1)));
+    return QString("%1: %2 bis %3")
+        .arg(rows.LanguageCaption(), Latin1(rows.Numeral(first)), Latin1(rows.Numeral(end - 1)));
 }
 
 PrintedListing ListingForPrint(const ListedRows& rows, int first, int end) {
@@ -273,9 +277,9 @@ bool PrintListing(const PrintedListing& listing, QPrinter& printer, const std::a
             const double left = placed.Column * layout.ColumnPitch;
             const QString& numeral = listing.Numerals[static_cast<qsizetype>(row)];
             painter.setFont(layout.NumeralFont);
-            painter.drawText(QPointF(left + layout.NumeralWidth - numerals.horizontalAdvance(numeral),
-                                     placed.Top + layout.Baseline),
-                             numeral);
+            painter.drawText(
+                QPointF(left + layout.NumeralWidth - numerals.horizontalAdvance(numeral), placed.Top + layout.Baseline),
+                numeral);
             const WordsPen& pen = penFor(placed.Scale);
             double y = placed.Top;
             for (QStringView line : placed.Lines) {
@@ -285,7 +289,8 @@ bool PrintListing(const PrintedListing& listing, QPrinter& printer, const std::a
         }
         painter.setFont(layout.NumeralFont);
         painter.drawText(QRectF(0, layout.BodyBottom, layout.Width, layout.Height - layout.BodyBottom),
-                         Qt::AlignHCenter | Qt::AlignBottom, QString("Seite %1 von %2").arg(page + 1).arg(layout.Pages));
+                         Qt::AlignHCenter | Qt::AlignBottom,
+                         QString("Seite %1 von %2").arg(page + 1).arg(layout.Pages));
     }
     return painter.end();
 }

@@ -37,7 +37,8 @@ std::optional<QString> SaveListing(const ListedRows& rows, const QString& path, 
     const QFileInfo target(path);
     if (target.isDir()) return QString("Das ist ein Ordner");
     if (target.exists() && !target.isFile()) {
-        return QString::fromUtf8("Das ist keine gew\xC3\xB6hnliche Datei, sondern ein Ger\xC3\xA4t, eine Pipe oder ein Socket");
+        return QString::fromUtf8(
+            "Das ist keine gew\xC3\xB6hnliche Datei, sondern ein Ger\xC3\xA4t, eine Pipe oder ein Socket");
     }
     QSaveFile file(path);
     file.setDirectWriteFallback(false);  // never write into the target itself

@@ -73,14 +73,11 @@ int Fail(const std::string& message, int status) {
 int main(int argc, char** argv) {
     const commandline::Arguments arguments = commandline::Read(argc, argv);
     switch (arguments.What) {
-        case commandline::Action::Help:
-            return WriteOut(kHelp) ? 0 : Fail("cannot write the output", 1);
+        case commandline::Action::Help: return WriteOut(kHelp) ? 0 : Fail("cannot write the output", 1);
         case commandline::Action::Version:
             return WriteOut("zifferlinge " ZIFFERLINGE_VERSION "\n") ? 0 : Fail("cannot write the output", 1);
-        case commandline::Action::UsageError:
-            return Fail(arguments.Problem, 2);
-        case commandline::Action::Open:
-            break;
+        case commandline::Action::UsageError: return Fail(arguments.Problem, 2);
+        case commandline::Action::Open: break;
     }
     // The application's title: the title of its message boxes. (A display
     // name would also be appended to every window title on Linux.)

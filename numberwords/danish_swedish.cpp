@@ -20,26 +20,8 @@ namespace {
 using support::Text;
 
 constexpr std::string_view DanishUnits[20] = {
-    "",
-    "en",
-    "to",
-    "tre",
-    "fire",
-    "fem",
-    "seks",
-    "syv",
-    "otte",
-    "ni",
-    "ti",
-    "elleve",
-    "tolv",
-    "tretten",
-    "fjorten",
-    "femten",
-    "seksten",
-    "sytten",
-    "atten",
-    "nitten",
+    "",   "en",     "to",   "tre",     "fire",    "fem",    "seks",    "syv",    "otte",  "ni",
+    "ti", "elleve", "tolv", "tretten", "fjorten", "femten", "seksten", "sytten", "atten", "nitten",
 };
 
 // Entry 1 is never read: 10 comes from DanishUnits.
@@ -57,26 +39,8 @@ constexpr std::string_view DanishTens[10] = {
 };
 
 constexpr std::string_view SwedishUnits[20] = {
-    "",
-    "ett",
-    "tv\xE5",
-    "tre",
-    "fyra",
-    "fem",
-    "sex",
-    "sju",
-    "\xE5" "tta",
-    "nio",
-    "tio",
-    "elva",
-    "tolv",
-    "tretton",
-    "fjorton",
-    "femton",
-    "sexton",
-    "sjutton",
-    "arton",
-    "nitton",
+    "",    "ett",  "tv\xE5", "tre",     "fyra",    "fem",    "sex",    "sju",     "\xE5" "tta", "nio",
+    "tio", "elva", "tolv",   "tretton", "fjorton", "femton", "sexton", "sjutton", "arton",      "nitton",
 };
 
 // Entry 1 is never read: 10 comes from SwedishUnits.
@@ -138,7 +102,6 @@ constexpr void DanishCore(std::uint32_t n, Text& out) {
     }
 }
 
-
 // Appends the Swedish words of n (nothing for 0). Counts of a million from
 // 1000 up take the thousands rule, so 1,000,000,000 gives
 // "ett tusen  miljon " (the count's trailing blank stands before " miljon ").
@@ -163,7 +126,6 @@ constexpr void SwedishCore(std::uint32_t n, Text& out) {
         SwedishCore(n % 1'000'000, out);
     }
 }
-
 
 }  // namespace
 

@@ -14,11 +14,10 @@ using CodeTable = std::array<char32_t, 256>;
 using Letter = std::pair<unsigned char, char32_t>;
 
 // Windows-1252 0x80..0x9F; 0 marks the five bytes that the code leaves undefined.
-constexpr char32_t kWindows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t kWindows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 constexpr bool IsAsciiLetter(unsigned c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -44,57 +43,54 @@ constexpr CodeTable DisplayTable(const Letter (&letters)[N], bool keepAsciiLette
 }
 
 constexpr Letter kLatinLetters[] = {
-    {0x5B, U'\u0151'}, {0xA5, U'\u015F'}, {0xA6, U'\u00E7'}, {0xAC, U'\u010D'},
-    {0xAD, U'\u0161'}, {0xB0, U'\u0131'}, {0xBF, U'\u0159'}, {0xE1, U'\u00E1'},
-    {0xE3, U'\u0105'}, {0xE6, U'\u0119'}, {0xE7, U'\u0107'}, {0xE9, U'\u00E9'},
-    {0xEB, U'\u011B'}, {0xED, U'\u00ED'}, {0xEE, U'\u015B'}, {0xEF, U'\u017A'},
-    {0xF3, U'\u00F3'}, {0xF6, U'\u00F6'}, {0xFA, U'\u00FA'}, {0xFB, U'\u016F'},
-    {0xFC, U'\u00FC'},
+    {0x5B, U'\u0151'}, {0xA5, U'\u015F'}, {0xA6, U'\u00E7'}, {0xAC, U'\u010D'}, {0xAD, U'\u0161'}, {0xB0, U'\u0131'},
+    {0xBF, U'\u0159'}, {0xE1, U'\u00E1'}, {0xE3, U'\u0105'}, {0xE6, U'\u0119'}, {0xE7, U'\u0107'}, {0xE9, U'\u00E9'},
+    {0xEB, U'\u011B'}, {0xED, U'\u00ED'}, {0xEE, U'\u015B'}, {0xEF, U'\u017A'}, {0xF3, U'\u00F3'}, {0xF6, U'\u00F6'},
+    {0xFA, U'\u00FA'}, {0xFB, U'\u016F'}, {0xFC, U'\u00FC'},
 };
 
 // The letters the words use, then a Cyrillic letter for each remaining
 // ASCII letter (by sound where one is free), lower and upper case.
 constexpr Letter kCyrilLetters[] = {
-    {'a', U'\u0430'}, {'b', U'\u0431'}, {'c', U'\u0441'}, {'d', U'\u0434'},
-    {'e', U'\u0435'}, {'f', U'\u0444'}, {'g', U'\u0433'}, {'h', U'\u0445'},
-    {'i', U'\u0438'}, {'j', U'\u0439'}, {'k', U'\u043A'}, {'l', U'\u043B'},
-    {'m', U'\u043C'}, {'n', U'\u043D'}, {'o', U'\u043E'}, {'p', U'\u043F'},
-    {'q', U'\u044E'}, {'r', U'\u0440'}, {'s', U'\u0437'}, {'t', U'\u0442'},
-    {'u', U'\u0443'}, {'v', U'\u0448'}, {'w', U'\u0432'}, {'x', U'\u0436'},
-    {'y', U'\u0447'}, {'z', U'\u0446'},
-    {'A', U'\u0410'}, {'B', U'\u0411'}, {'C', U'\u0421'}, {'D', U'\u0414'},
-    {'E', U'\u0415'}, {'F', U'\u0424'}, {'G', U'\u0413'}, {'H', U'\u0425'},
-    {'I', U'\u0418'}, {'J', U'\u0419'}, {'K', U'\u041A'}, {'L', U'\u041B'},
-    {'M', U'\u041C'}, {'N', U'\u041D'}, {'O', U'\u041E'}, {'P', U'\u041F'},
-    {'Q', U'\u042E'}, {'R', U'\u0420'}, {'S', U'\u0417'}, {'T', U'\u0422'},
-    {'U', U'\u0423'}, {'V', U'\u0428'}, {'W', U'\u0412'}, {'X', U'\u0416'},
-    {'Y', U'\u0427'}, {'Z', U'\u0426'},
-    {0xDF, U'\u044B'}, {0xE4, U'\u044F'}, {0xF3, U'\u044C'},
+    {'a', U'\u0430'},  {'b', U'\u0431'}, {'c', U'\u0441'}, {'d', U'\u0434'}, {'e', U'\u0435'},  {'f', U'\u0444'},
+    {'g', U'\u0433'},  {'h', U'\u0445'}, {'i', U'\u0438'}, {'j', U'\u0439'}, {'k', U'\u043A'},  {'l', U'\u043B'},
+    {'m', U'\u043C'},  {'n', U'\u043D'}, {'o', U'\u043E'}, {'p', U'\u043F'}, {'q', U'\u044E'},  {'r', U'\u0440'},
+    {'s', U'\u0437'},  {'t', U'\u0442'}, {'u', U'\u0443'}, {'v', U'\u0448'}, {'w', U'\u0432'},  {'x', U'\u0436'},
+    {'y', U'\u0447'},  {'z', U'\u0446'}, {'A', U'\u0410'}, {'B', U'\u0411'}, {'C', U'\u0421'},  {'D', U'\u0414'},
+    {'E', U'\u0415'},  {'F', U'\u0424'}, {'G', U'\u0413'}, {'H', U'\u0425'}, {'I', U'\u0418'},  {'J', U'\u0419'},
+    {'K', U'\u041A'},  {'L', U'\u041B'}, {'M', U'\u041C'}, {'N', U'\u041D'}, {'O', U'\u041E'},  {'P', U'\u041F'},
+    {'Q', U'\u042E'},  {'R', U'\u0420'}, {'S', U'\u0417'}, {'T', U'\u0422'}, {'U', U'\u0423'},  {'V', U'\u0428'},
+    {'W', U'\u0412'},  {'X', U'\u0416'}, {'Y', U'\u0427'}, {'Z', U'\u0426'}, {0xDF, U'\u044B'}, {0xE4, U'\u044F'},
+    {0xF3, U'\u044C'},
 };
 
 // The usual Greek symbol layout, except that v is nu: the words write
 // "triavta" for the thirty, which reads as "trianta", stressed on its second a.
 constexpr Letter kGreekLetters[] = {
-    {'a', U'\u03B1'}, {'b', U'\u03B2'}, {'c', U'\u03C7'}, {'d', U'\u03B4'},
-    {'e', U'\u03B5'}, {'f', U'\u03C6'}, {'g', U'\u03B3'}, {'h', U'\u03B7'},
-    {'i', U'\u03B9'}, {'j', U'\u03D5'}, {'k', U'\u03BA'}, {'l', U'\u03BB'},
-    {'m', U'\u03BC'}, {'n', U'\u03BD'}, {'o', U'\u03BF'}, {'p', U'\u03C0'},
-    {'q', U'\u03B8'}, {'r', U'\u03C1'}, {'s', U'\u03C3'}, {'t', U'\u03C4'},
-    {'u', U'\u03C5'}, {'v', U'\u03BD'}, {'w', U'\u03C9'}, {'x', U'\u03BE'},
-    {'y', U'\u03C8'}, {'z', U'\u03B6'},
-    {'A', U'\u0391'}, {'B', U'\u0392'}, {'C', U'\u03A7'}, {'D', U'\u0394'},
-    {'E', U'\u0395'}, {'F', U'\u03A6'}, {'G', U'\u0393'}, {'H', U'\u0397'},
-    {'I', U'\u0399'}, {'J', U'\u03D1'}, {'K', U'\u039A'}, {'L', U'\u039B'},
-    {'M', U'\u039C'}, {'N', U'\u039D'}, {'O', U'\u039F'}, {'P', U'\u03A0'},
-    {'Q', U'\u0398'}, {'R', U'\u03A1'}, {'S', U'\u03A3'}, {'T', U'\u03A4'},
-    {'U', U'\u03A5'}, {'V', U'\u03C2'}, {'W', U'\u03A9'}, {'X', U'\u039E'},
-    {'Y', U'\u03A8'}, {'Z', U'\u0396'},
+    {'a', U'\u03B1'}, {'b', U'\u03B2'}, {'c', U'\u03C7'}, {'d', U'\u03B4'}, {'e', U'\u03B5'}, {'f', U'\u03C6'},
+    {'g', U'\u03B3'}, {'h', U'\u03B7'}, {'i', U'\u03B9'}, {'j', U'\u03D5'}, {'k', U'\u03BA'}, {'l', U'\u03BB'},
+    {'m', U'\u03BC'}, {'n', U'\u03BD'}, {'o', U'\u03BF'}, {'p', U'\u03C0'}, {'q', U'\u03B8'}, {'r', U'\u03C1'},
+    {'s', U'\u03C3'}, {'t', U'\u03C4'}, {'u', U'\u03C5'}, {'v', U'\u03BD'}, {'w', U'\u03C9'}, {'x', U'\u03BE'},
+    {'y', U'\u03C8'}, {'z', U'\u03B6'}, {'A', U'\u0391'}, {'B', U'\u0392'}, {'C', U'\u03A7'}, {'D', U'\u0394'},
+    {'E', U'\u0395'}, {'F', U'\u03A6'}, {'G', U'\u0393'}, {'H', U'\u0397'}, {'I', U'\u0399'}, {'J', U'\u03D1'},
+    {'K', U'\u039A'}, {'L', U'\u039B'}, {'M', U'\u039C'}, {'N', U'\u039D'}, {'O', U'\u039F'}, {'P', U'\u03A0'},
+    {'Q', U'\u0398'}, {'R', U'\u03A1'}, {'S', U'\u03A3'}, {'T', U'\u03A4'}, {'U', U'\u03A5'}, {'V', U'\u03C2'},
+    {'W', U'\u03A9'}, {'X', U'\u039E'}, {'Y', U'\u03A8'}, {'Z', U'\u0396'},
 };
 
 constexpr Letter kJapanSigns[] = {
-    {'a', U'\u4E00'}, {'b', U'\u4E8C'}, {'c', U'\u4E09'}, {'d', U'\u56DB'},
-    {'e', U'\u4E94'}, {'f', U'\u516D'}, {'g', U'\u4E03'}, {'h', U'\u516B'},
-    {'i', U'\u4E5D'}, {'j', U'\u5341'}, {'k', U'\u767E'}, {'l', U'\u5343'},
+    {'a', U'\u4E00'},
+    {'b', U'\u4E8C'},
+    {'c', U'\u4E09'},
+    {'d', U'\u56DB'},
+    {'e', U'\u4E94'},
+    {'f', U'\u516D'},
+    {'g', U'\u4E03'},
+    {'h', U'\u516B'},
+    {'i', U'\u4E5D'},
+    {'j', U'\u5341'},
+    {'k', U'\u767E'},
+    {'l', U'\u5343'},
     {'m', U'\u4E07'},
 };
 

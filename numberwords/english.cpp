@@ -29,16 +29,8 @@ constexpr std::string_view EnglishUnits[10] = {
 
 // Indexed by the last two digits of a group, 11 to 19.
 constexpr std::string_view EnglishTeens[20] = {
-    "", "", "", "", "", "", "", "", "", "", "",
-    "eleven",
-    "twelve",
-    "thirteen",
-    "fourteen",
-    "fifteen",
-    "sixteen",
-    "seventeen",
-    "eightteen",
-    "nineteen",
+    "", "",       "",       "",         "",         "",        "",        "",          "",          "",
+    "", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eightteen", "nineteen",
 };
 
 // Indexed by the tens digit; entry 1 serves 10 only.

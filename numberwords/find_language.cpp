@@ -35,19 +35,20 @@ struct Composition {
     std::string_view composed;  // Latin-1
 };
 constexpr Composition kCompositions[] = {
-    {0x80, "AEIOUaeiou", "\xC0\xC8\xCC\xD2\xD9\xE0\xE8\xEC\xF2\xF9"},              // grave
+    {0x80, "AEIOUaeiou", "\xC0\xC8\xCC\xD2\xD9\xE0\xE8\xEC\xF2\xF9"},            // grave
     {0x81, "AEIOUYaeiouy", "\xC1\xC9\xCD\xD3\xDA\xDD\xE1\xE9\xED\xF3\xFA\xFD"},  // acute
-    {0x82, "AEIOUaeiou", "\xC2\xCA\xCE\xD4\xDB\xE2\xEA\xEE\xF4\xFB"},              // circumflex
-    {0x83, "ANOano", "\xC3\xD1\xD5\xE3\xF1\xF5"},                                      // tilde
-    {0x88, "AEIOUaeiouy", "\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC\xFF"},        // diaeresis
-    {0x8A, "Aa", "\xC5\xE5"},                                                              // ring above
-    {0xA7, "Cc", "\xC7\xE7"},                                                              // cedilla
+    {0x82, "AEIOUaeiou", "\xC2\xCA\xCE\xD4\xDB\xE2\xEA\xEE\xF4\xFB"},            // circumflex
+    {0x83, "ANOano", "\xC3\xD1\xD5\xE3\xF1\xF5"},                                // tilde
+    {0x88, "AEIOUaeiouy", "\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC\xFF"},       // diaeresis
+    {0x8A, "Aa", "\xC5\xE5"},                                                    // ring above
+    {0xA7, "Cc", "\xC7\xE7"},                                                    // cedilla
 };
 
 // The Latin-1 letter of `letter` and the mark whose UTF-8 is 0xCC `markTrail`, or 0.
 unsigned char ComposedLetter(char letter, unsigned char markTrail) {
     for (const Composition& composition : kCompositions) {
-        const std::size_t at = composition.markTrail == markTrail ? composition.letters.find(letter) : std::string_view::npos;
+        const std::size_t at = composition.markTrail == markTrail ? composition.letters.find(letter)
+                                                                  : std::string_view::npos;
         if (at != std::string_view::npos) return static_cast<unsigned char>(composition.composed[at]);
     }
     return 0;
@@ -103,9 +104,8 @@ std::optional<std::size_t> FindLanguage(std::string_view name) {
     if (auto position = AsPosition(name)) return position;
     const std::string asUtf8 = Folded(Composed(WithoutQuotes(name)));
     // The same bytes read as Windows-1252, the code of the captions.
-    const std::string asWindows = HasHighBytes(name)
-                                      ? Folded(WithoutQuotes(WordsToUtf8(name, DisplayFont::Verdana)))
-                                      : asUtf8;
+    const std::string asWindows = HasHighBytes(name) ? Folded(WithoutQuotes(WordsToUtf8(name, DisplayFont::Verdana)))
+                                                     : asUtf8;
     for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
         const LanguageEntry& entry = LanguageTable[p];
         const std::string caption = Folded(WithoutQuotes(WordsToUtf8(entry.Caption, DisplayFont::Verdana)));

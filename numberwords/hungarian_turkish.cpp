@@ -119,26 +119,8 @@ constexpr void HungarianCore(std::uint32_t n, Text& out) {
 
 // 11..19 are stored as two words with one inner blank.
 constexpr std::string_view TurkishUnits[] = {
-    "",
-    "bir",
-    "iki",
-    "\xFC\xA6",
-    "d\xF6rt",
-    "be\xA5",
-    "alt\xB0",
-    "yedi",
-    "sekiz",
-    "dokuz",
-    "on",
-    "on bir",
-    "on iki",
-    "on \xFC\xA6",
-    "on d\xF6rt",
-    "on be\xA5",
-    "on alt\xB0",
-    "on yedi",
-    "on sekiz",
-    "on dokuz",
+    "",   "bir",    "iki",    "\xFC\xA6",    "d\xF6rt",    "be\xA5",    "alt\xB0",    "yedi",    "sekiz",    "dokuz",
+    "on", "on bir", "on iki", "on \xFC\xA6", "on d\xF6rt", "on be\xA5", "on alt\xB0", "on yedi", "on sekiz", "on dokuz",
 };
 
 // Entry 1 is part of the table but never read (10..19 are units words).

@@ -19,16 +19,23 @@ namespace {
 using support::Text;
 
 constexpr std::string_view ItalianUnits[21] = {
-    "zero",     "uno",         "due",      "tre",        "quattro",
-    "cinque",   "sei",         "sette",    "otto",       "nove",
-    "dieci",    "undici",      "dodici",   "tredici",    "quattordici",
-    "quindici", "sedici",      "diciassette", "diciotto", "diciannove",
-    "venti",
+    "zero",        "uno",      "due",    "tre",         "quattro",  "cinque",     "sei",
+    "sette",       "otto",     "nove",   "dieci",       "undici",   "dodici",     "tredici",
+    "quattordici", "quindici", "sedici", "diciassette", "diciotto", "diciannove", "venti",
 };
 
 // Indexed by the tens digit 2..9.
 constexpr std::string_view ItalianTens[10] = {
-    "", "", "venti", "trenta", "quaranta", "cinquanta", "sessanta", "settanta", "ottanta", "novanta",
+    "",
+    "",
+    "venti",
+    "trenta",
+    "quaranta",
+    "cinquanta",
+    "sessanta",
+    "settanta",
+    "ottanta",
+    "novanta",
 };
 
 constexpr std::string_view kCento = "cento";
@@ -41,19 +48,24 @@ constexpr std::string_view kMiliardi = "miliardi";
 
 constexpr bool IsItalianVowel(char c) {
     switch (c) {
-        case 'a': case 'e': case 'i': case 'o': case 'u':
-        case 'A': case 'E': case 'I': case 'O': case 'U':
-            return true;
-        default:
-            return false;
+        case 'a':
+        case 'e':
+        case 'i':
+        case 'o':
+        case 'u':
+        case 'A':
+        case 'E':
+        case 'I':
+        case 'O':
+        case 'U': return true;
+        default: return false;
     }
 }
 
 // The first piece, shortened by its final vowel when the second piece starts
 // with a vowel. Only the first byte of the second piece matters.
 constexpr std::string_view ItalianElide(std::string_view first, std::string_view second) {
-    if (!first.empty() && !second.empty() && IsItalianVowel(first.back()) &&
-        IsItalianVowel(second.front())) {
+    if (!first.empty() && !second.empty() && IsItalianVowel(first.back()) && IsItalianVowel(second.front())) {
         first.remove_suffix(1);
     }
     return first;

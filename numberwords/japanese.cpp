@@ -55,9 +55,7 @@ constexpr void JapaneseSigns(std::int32_t n, Text& out) {
 }
 
 // The signs of a group from the table of all 10,000.
-void SignsGroupFromTable(std::uint32_t n, Text& out) {
-    support::Table<JapaneseSignsGroup, 10'000>().AppendTo(out, n);
-}
+void SignsGroupFromTable(std::uint32_t n, Text& out) { support::Table<JapaneseSignsGroup, 10'000>().AppendTo(out, n); }
 
 constexpr std::string_view RomajiWords[11] = {
     "",

@@ -18,26 +18,9 @@ namespace {
 // ---------------------------------------------------------------- Latin
 
 constexpr std::string_view LatinUnits[] = {
-    "",
-    "unus",
-    "duo",
-    "tres",
-    "quattuor",
-    "quinque",
-    "sex",
-    "septem",
-    "octo",
-    "novem",
-    "decem",
-    "undecim",
-    "duodecim",
-    "tredecim",
-    "quattuordecim",
-    "quindecim",
-    "sedecim",
-    "septendecim",
-    "duodeviginti",
-    "undeviginti",
+    "",        "unus",        "duo",          "tres",        "quattuor", "quinque",  "sex",           "septem",
+    "octo",    "novem",       "decem",        "undecim",     "duodecim", "tredecim", "quattuordecim", "quindecim",
+    "sedecim", "septendecim", "duodeviginti", "undeviginti",
 };
 
 // Entry 1 is never read: 10..19 come from LatinUnits.
@@ -118,8 +101,20 @@ constexpr void LatinCore(std::uint32_t n, Text& out) {
 
 constexpr std::string_view EsperantoWords[] = {
     "",
-    "unu", "du", "tri", "kvar", "kvin", "ses", "sep", "ok", "na\xFB",
-    "dek", "cent", "mil", "miliono", "miliardo",
+    "unu",
+    "du",
+    "tri",
+    "kvar",
+    "kvin",
+    "ses",
+    "sep",
+    "ok",
+    "na\xFB",
+    "dek",
+    "cent",
+    "mil",
+    "miliono",
+    "miliardo",
 };
 
 // Fixed entries of EsperantoWords.

@@ -59,14 +59,28 @@ constexpr std::string_view SpanishWord(std::uint32_t value) {
 // Indexed by the tens digit 3..9: the tens phrase ending in "un" (one thousand
 // in a count of thousands), and the one that a units word follows.
 constexpr std::string_view SpanishTensWithOne[10] = {
-    "", "", "",
-    "treinta y un", "cuarenta y un", "cincuenta y un", "sesenta y un",
-    "setenta y un", "ochenta y un", "noventa y un",
+    "",
+    "",
+    "",
+    "treinta y un",
+    "cuarenta y un",
+    "cincuenta y un",
+    "sesenta y un",
+    "setenta y un",
+    "ochenta y un",
+    "noventa y un",
 };
 constexpr std::string_view SpanishTensBeforeUnits[10] = {
-    "", "", "",
-    "treinta y ", "cuarenta y ", "cincuenta y ", "sesenta y ",
-    "setenta y ", "ochenta y ", "noventa y ",
+    "",
+    "",
+    "",
+    "treinta y ",
+    "cuarenta y ",
+    "cincuenta y ",
+    "sesenta y ",
+    "setenta y ",
+    "ochenta y ",
+    "noventa y ",
 };
 
 constexpr std::string_view kUnMillon = "un mill\xF3" "n ";
@@ -88,12 +102,11 @@ constexpr std::string_view kCero = "Cero";
 // two lower digits is not 0 (100 alone is "cien", 1xx starts with "ciento ").
 constexpr void SpanishHundreds(std::uint32_t x, bool lowerNonZero, Text& out) {
     switch (x) {
-        case 0:
-            break;
-        case 1:
-            out += lowerNonZero ? kCiento : SpanishWord(100);
-            break;
-        case 5: case 7: case 9:
+        case 0: break;
+        case 1: out += lowerNonZero ? kCiento : SpanishWord(100); break;
+        case 5:
+        case 7:
+        case 9:
             out += SpanishWord(100 * x);
             out += kBlank;
             break;
@@ -149,9 +162,7 @@ constexpr void SpanishThousandsPair(std::uint32_t c, std::uint32_t d, std::uint3
 // The last two digits, tens g and units h.
 constexpr void SpanishLastPair(std::uint32_t g, std::uint32_t h, Text& out) {
     switch (g) {
-        case 0:
-            out += SpanishWord(h);
-            break;
+        case 0: out += SpanishWord(h); break;
         case 1:
             if (h > 6) {
                 out += kDieci;

@@ -70,7 +70,8 @@ constexpr std::uint32_t Magnitude(std::int32_t n) {
 // them. A listing never reaches 1,000,000,000, so a branch it never takes is
 // cheaper than the two multiplications in front of every group lookup.
 constexpr std::uint32_t WithoutBillions(std::uint32_t n) {
-    if (n >= 1'000'000'000u) [[unlikely]] return n % 1'000'000'000u;
+    if (n >= 1'000'000'000u) [[unlikely]]
+        return n % 1'000'000'000u;
     return n;
 }
 
@@ -166,9 +167,7 @@ struct GroupTable {
     std::array<char, kMove + kTextBytes + kMove> bytes{};
     std::array<std::uint16_t, kCount + 1> offset{};
 
-    constexpr std::size_t Size(std::uint32_t k) const {
-        return static_cast<std::size_t>(offset[k + 1] - offset[k]);
-    }
+    constexpr std::size_t Size(std::uint32_t k) const { return static_cast<std::size_t>(offset[k + 1] - offset[k]); }
     constexpr std::string_view operator[](std::uint32_t k) const {
         return std::string_view(bytes.data() + offset[k], Size(k));
     }

@@ -30,7 +30,16 @@ constexpr std::string_view ZwanzigEinsUnits[10] = {
 };
 
 constexpr std::string_view UniSyllables[10] = {
-    "ze", "un", "to", "ti", "ka", "si", "sa", "et", "po", "ni",
+    "ze",
+    "un",
+    "to",
+    "ti",
+    "ka",
+    "si",
+    "sa",
+    "et",
+    "po",
+    "ni",
 };
 static_assert([] {
     for (const std::string_view syllable : UniSyllables) {

@@ -82,7 +82,7 @@ private:
     std::vector<std::size_t> casesMet_;  // per case: how many cards meet it
     CaseMask inRange_ = 0;               // the cases that some number of the range meets
     std::size_t newLeft_ = 0;            // numbers of the range without a card
-    std::vector<Repeat> repeats_;  // oldest first
+    std::vector<Repeat> repeats_;        // oldest first
     std::uint64_t answers_ = 0;
     std::optional<std::int32_t> last_;
     std::optional<std::int32_t> pending_;

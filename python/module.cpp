@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,8 +43,8 @@ std::int64_t IntIn(py::handle value, const char* name, std::int64_t low, std::in
     int overflow = 0;
     const long long v = PyLong_AsLongLongAndOverflow(index.ptr(), &overflow);
     if (overflow != 0 || v < low || v > high) {
-        throw std::overflow_error(std::string(name) + " " + py::str(index).cast<std::string>() +
-                                  " is outside " + std::to_string(low) + ".." + std::to_string(high));
+        throw std::overflow_error(std::string(name) + " " + py::str(index).cast<std::string>() + " is outside " +
+                                  std::to_string(low) + ".." + std::to_string(high));
     }
     return v;
 }
@@ -230,16 +230,20 @@ py::list Languages() {
 }
 
 py::tuple ListRange(py::handle fromText, py::handle toText, py::handle lang) {
-    const listing::Bounds bounds =
-        listing::CorrectBounds(Utf8Of(fromText, "from_text"), Utf8Of(toText, "to_text"));
+    const listing::Bounds bounds = listing::CorrectBounds(Utf8Of(fromText, "from_text"), Utf8Of(toText, "to_text"));
     const std::size_t p = Position(lang);
     const numberwords::DisplayFont font = numberwords::LanguageTable[p].Font;
     py::list rows;
     listing::ForEachRow(bounds, p, [&](std::string_view numeral, std::string_view words) {
         rows.append(py::make_tuple(py::str(numeral.data(), numeral.size()), WordsText(words, font)));
     });
-    return py::make_tuple(py::str(bounds.FromText), bounds.FromChanged, py::str(bounds.ToText), bounds.ToChanged,
-                          bounds.From, bounds.To, rows);
+    return py::make_tuple(py::str(bounds.FromText),
+                          bounds.FromChanged,
+                          py::str(bounds.ToText),
+                          bounds.ToChanged,
+                          bounds.From,
+                          bounds.To,
+                          rows);
 }
 
 // A text to parse: a str of real letters or bytes of the converter's code.
@@ -283,8 +287,8 @@ py::list Identify(py::handle text) {
 
 // The two arguments (n, lang) of a vectorcall, by position or by name;
 // false with a TypeError set when they are not those two.
-bool TwoArguments(const char* function, PyObject* const* args, Py_ssize_t count, PyObject* names,
-                  PyObject*& n, PyObject*& lang) {
+bool TwoArguments(const char* function, PyObject* const* args, Py_ssize_t count, PyObject* names, PyObject*& n,
+                  PyObject*& lang) {
     PyObject* slots[2] = {count > 0 ? args[0] : nullptr, count > 1 ? args[1] : nullptr};
     const Py_ssize_t named = names != nullptr ? PyTuple_GET_SIZE(names) : 0;
     bool ok = count <= 2;
@@ -339,9 +343,12 @@ PyObject* FastSpellBytes(PyObject*, PyObject* const* args, Py_ssize_t count, PyO
 }
 
 PyMethodDef fastMethods[] = {
-    {"spell", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&FastSpell)), METH_FASTCALL | METH_KEYWORDS,
+    {"spell",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&FastSpell)),
+     METH_FASTCALL | METH_KEYWORDS,
      "spell(n, lang)\n--\n\nThe words of n (a signed 32-bit int) in language lang, in real letters."},
-    {"spell_bytes", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&FastSpellBytes)),
+    {"spell_bytes",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&FastSpellBytes)),
      METH_FASTCALL | METH_KEYWORDS,
      "spell_bytes(n, lang)\n--\n\nThe words of n as the converter writes them: its single-byte text."},
     {nullptr, nullptr, 0, nullptr}};
@@ -352,9 +359,17 @@ PYBIND11_MODULE(_native, m) {
     m.doc() = "The converters of the Zifferlinge C++ library; use the zifferlinge package.";
     m.attr("__version__") = ZIFFERLINGE_VERSION;
     if (PyModule_AddFunctions(m.ptr(), fastMethods) != 0) throw py::error_already_set();
-    m.def("spell_range", &SpellRange, py::arg("start"), py::arg("stop"), py::arg("lang"),
+    m.def("spell_range",
+          &SpellRange,
+          py::arg("start"),
+          py::arg("stop"),
+          py::arg("lang"),
           "The words of every number in range(start, stop), in real letters, in one call.");
-    m.def("parse", &Parse, py::arg("text"), py::arg("lang"), py::arg("exact") = false,
+    m.def("parse",
+          &Parse,
+          py::arg("text"),
+          py::arg("lang"),
+          py::arg("exact") = false,
           "The numbers whose words in language lang are text, ascending.");
     m.def("identify",
           &Identify,

@@ -58,7 +58,8 @@ public:
         if (!SoundSystemPresent()) return "this machine has no sound device and no sound server";
         if (device_ == nullptr) device_ = CreateSystemDevice("Zifferlinge", "Zahlw\xC3\xB6rter");
         if (device_ == nullptr) return "no sound system was found";
-        const int error = audio_object_open(device_, AUDIO_OBJECT_FORMAT_S16LE, static_cast<std::uint32_t>(sampleRate), 1);
+        const int error = audio_object_open(
+            device_, AUDIO_OBJECT_FORMAT_S16LE, static_cast<std::uint32_t>(sampleRate), 1);
         if (error != 0) return audio_object_strerror(device_, error);
         open_ = true;
         stopped_ = false;

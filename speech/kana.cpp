@@ -39,7 +39,7 @@ std::optional<std::string_view> Syllable(std::string_view piece) {
     return std::nullopt;
 }
 
-}
+}  // namespace
 
 std::optional<std::string> RomajiToKana(std::string_view romaji) {
     std::string out;

@@ -53,7 +53,8 @@ Synthesizer::Synthesizer() {
 
 void Synthesizer::SelectVoice(std::string_view voice) {
     const espeak_ng_STATUS status = espeak_ng_SetVoiceByName(std::string(voice).c_str());
-    if (status != ENS_OK) throw SpeechError("espeak-ng has no voice \"" + std::string(voice) + "\": " + StatusText(status));
+    if (status != ENS_OK)
+        throw SpeechError("espeak-ng has no voice \"" + std::string(voice) + "\": " + StatusText(status));
 }
 
 bool Synthesizer::Synthesize(std::string_view voice, std::string_view utf8, const SampleSink& sink) {
@@ -61,8 +62,8 @@ bool Synthesizer::Synthesize(std::string_view voice, std::string_view utf8, cons
     SelectVoice(voice);
     const std::string text(utf8);  // espeak-ng reads up to the terminating zero
     Job job{&sink};
-    const espeak_ng_STATUS status = espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                                         espeakCHARS_UTF8, nullptr, &job);
+    const espeak_ng_STATUS status = espeak_ng_Synthesize(
+        text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &job);
     if (job.stopped) {
         espeak_ng_Cancel();  // drops what the stopped synthesis left queued for the next one
     } else if (status != ENS_OK) {

@@ -59,7 +59,9 @@ RunResult RunCli(const std::vector<std::string>& args, const std::string& input 
     return r;
 }
 
-std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t Lines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 }  // namespace
 
@@ -119,7 +121,12 @@ TEST(Cli, ListCorrectsBoundsAsTheWindowDoes) {
     EXPECT_EQ(r.out, "1\teins\n2\tzwei\n3\tdrei\n");
     EXPECT_EQ(r.err, "zifferlinge-cli: lower bound \"abc\" replaced by \"1\"\n");
 
-    r = RunCli({"list", "de", "-$10", "", });
+    r = RunCli({
+        "list",
+        "de",
+        "-$10",
+        "",
+    });
     EXPECT_EQ(Lines(r.out), 25000u);
     EXPECT_NE(r.err.find("upper bound \"\" replaced by \"25000\""), std::string::npos) << r.err;
 
@@ -136,9 +143,16 @@ TEST(Cli, ListCorrectsBoundsAsTheWindowDoes) {
 
 TEST(Cli, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<std::string>> calls = {
-        {}, {"frobnicate"}, {"spell"}, {"spell", "xx", "1"}, {"spell", std::string("de\xFF\xFE"), "1"},
-        {"spell", "de", "--from", "1"}, {"spell", "de", "--from", "a", "--to", "2"},
-        {"spell", "--colour", "de", "1"}, {"list", "de", "1"}, {"languages", "extra"},
+        {},
+        {"frobnicate"},
+        {"spell"},
+        {"spell", "xx", "1"},
+        {"spell", std::string("de\xFF\xFE"), "1"},
+        {"spell", "de", "--from", "1"},
+        {"spell", "de", "--from", "a", "--to", "2"},
+        {"spell", "--colour", "de", "1"},
+        {"list", "de", "1"},
+        {"languages", "extra"},
         {"spell", std::to_string(numberwords::kLanguageCount), "1"},
     };
     for (const auto& call : calls) {
@@ -195,8 +209,11 @@ TEST(Cli, ParseAnswersEachLineAndReportsTheRest) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "eins\t1\n  DREIHUNDERT zw\xC3\xB6lf \t312\nzwei\t2\n");
     EXPECT_EQ(Lines(r.err), 5u) << r.err;
-    for (const char* expected : {"line 2: not number words of Deutsch: \"xyz\"", "line 4: not number words of Deutsch: \"ei\\x00ns\"",
-                                 "line 5: not number words of Deutsch: \"\\xFF\\xFE\"", "line 6: ", "(longer than 65536 bytes)",
+    for (const char* expected : {"line 2: not number words of Deutsch: \"xyz\"",
+                                 "line 4: not number words of Deutsch: \"ei\\x00ns\"",
+                                 "line 5: not number words of Deutsch: \"\\xFF\\xFE\"",
+                                 "line 6: ",
+                                 "(longer than 65536 bytes)",
                                  "line 7: "}) {
         EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\n" << r.err;
     }
@@ -210,9 +227,9 @@ TEST(Cli, ParseRowsShowTheTextEscaped) {
         std::string row;
     } cases[] = {
         {"drei\thundert", "drei\\x09hundert\t300\n"},  // a tab inside
-        {"f\xFCnf", "f\\xFCnf\t5\n"},                   // Windows-1252, not UTF-8
-        {"zw\xC3\xB6lf", "zw\xC3\xB6lf\t12\n"},            // UTF-8 stays as it is
-        {"f\xC3\xBCnf\r", "f\xC3\xBCnf\t5\n"},          // a CRLF line end is no part of it
+        {"f\xFCnf", "f\\xFCnf\t5\n"},                  // Windows-1252, not UTF-8
+        {"zw\xC3\xB6lf", "zw\xC3\xB6lf\t12\n"},        // UTF-8 stays as it is
+        {"f\xC3\xBCnf\r", "f\xC3\xBCnf\t5\n"},         // a CRLF line end is no part of it
     };
     std::string input, rows;
     for (const auto& c : cases) {

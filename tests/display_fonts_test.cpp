@@ -43,9 +43,15 @@ TEST(DisplayFonts, NoneInstalledRegistersAllFourInSlotOrderAndReleasesThem) {
     platform.installed = {"DejaVu Sans", "Verdana"};
     DisplayFonts fonts(platform);
     fonts.CheckFonts();
-    EXPECT_EQ(platform.calls, (std::vector<std::string>{
-                                  "read RT_RCDATA/numcyril", "add NUMCYRIL", "read RT_RCDATA/numlatin", "add NUMLATIN",
-                                  "read RT_RCDATA/numgreek", "add NUMGREEK", "read RT_RCDATA/numjapan", "add NUMJAPAN"}));
+    EXPECT_EQ(platform.calls,
+              (std::vector<std::string>{"read RT_RCDATA/numcyril",
+                                        "add NUMCYRIL",
+                                        "read RT_RCDATA/numlatin",
+                                        "add NUMLATIN",
+                                        "read RT_RCDATA/numgreek",
+                                        "add NUMGREEK",
+                                        "read RT_RCDATA/numjapan",
+                                        "add NUMJAPAN"}));
     platform.calls.clear();
     fonts.ReleaseFonts();
     EXPECT_EQ(platform.calls, (std::vector<std::string>{"remove 100", "remove 101", "remove 102", "remove 103"}));
@@ -60,7 +66,8 @@ TEST(DisplayFonts, AnInstalledFaceInAnyCaseIsLeftToTheSystem) {
         fonts.ReleaseFonts();
         EXPECT_FALSE(fonts.FontLoaded[3]) << installed;
         for (const auto& call : platform.calls) EXPECT_EQ(call.find("numgreek"), std::string::npos) << call;
-        EXPECT_EQ(std::count_if(platform.calls.begin(), platform.calls.end(),
+        EXPECT_EQ(std::count_if(platform.calls.begin(),
+                                platform.calls.end(),
                                 [](const std::string& c) { return c.rfind("remove", 0) == 0; }),
                   3);
     }
@@ -88,15 +95,19 @@ TEST(DisplayFonts, AMissingResourceStopsTheCheckAndIsRetriedNextTime) {
     }
     EXPECT_TRUE(fonts.FontLoaded[1]);
     EXPECT_FALSE(fonts.FontLoaded[2]);
-    EXPECT_EQ(platform.calls, (std::vector<std::string>{"read RT_RCDATA/numcyril", "add NUMCYRIL",
-                                                        "read RT_RCDATA/numlatin"}));
+    EXPECT_EQ(platform.calls,
+              (std::vector<std::string>{"read RT_RCDATA/numcyril", "add NUMCYRIL", "read RT_RCDATA/numlatin"}));
     // The resource is there at the next activation: slot 1 stays as it was.
     platform.missingResources.clear();
     platform.calls.clear();
     fonts.CheckFonts();
-    EXPECT_EQ(platform.calls, (std::vector<std::string>{"read RT_RCDATA/numlatin", "add NUMLATIN",
-                                                        "read RT_RCDATA/numgreek", "add NUMGREEK",
-                                                        "read RT_RCDATA/numjapan", "add NUMJAPAN"}));
+    EXPECT_EQ(platform.calls,
+              (std::vector<std::string>{"read RT_RCDATA/numlatin",
+                                        "add NUMLATIN",
+                                        "read RT_RCDATA/numgreek",
+                                        "add NUMGREEK",
+                                        "read RT_RCDATA/numjapan",
+                                        "add NUMJAPAN"}));
     EXPECT_EQ(fonts.FontHandles[1], 100u);
 }
 

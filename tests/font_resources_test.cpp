@@ -92,12 +92,13 @@ private slots:
                 const char32_t letter = numberwords::DisplayChar(font, b);
                 const char32_t windows = numberwords::DisplayChar(numberwords::DisplayFont::Verdana, b);
                 QVERIFY2(letter != 0, qPrintable(QString("byte %1 of %2").arg(b, 2, 16).arg(face.c_str())));
-                QVERIFY2(raw.supportsCharacter(static_cast<uint>(letter)), qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(letter), 4, 16).arg(face.c_str())));
-                QVERIFY2(raw.supportsCharacter(static_cast<uint>(windows)), qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(windows), 4, 16).arg(face.c_str())));
+                QVERIFY2(raw.supportsCharacter(static_cast<uint>(letter)),
+                         qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(letter), 4, 16).arg(face.c_str())));
+                QVERIFY2(raw.supportsCharacter(static_cast<uint>(windows)),
+                         qPrintable(QString("U+%1 in %2").arg(static_cast<uint>(windows), 4, 16).arg(face.c_str())));
                 const char32_t drawn = numberwords::GlyphChar(font, b);
-                const auto glyphs = raw.glyphIndexesForString(QString::fromUcs4(&letter, 1) +
-                                                              QString::fromUcs4(&windows, 1) +
-                                                              QString::fromUcs4(&drawn, 1));
+                const auto glyphs = raw.glyphIndexesForString(
+                    QString::fromUcs4(&letter, 1) + QString::fromUcs4(&windows, 1) + QString::fromUcs4(&drawn, 1));
                 QCOMPARE(glyphs.size(), 3);
                 const auto outline = [&](quint32 glyph) { return raw.pathForGlyph(glyph); };
                 const auto advance = [&](quint32 glyph) { return raw.advancesForGlyphIndexes({glyph}).front(); };
@@ -106,7 +107,9 @@ private slots:
                 if (drawn != letter) continue;  // the letter's code point is another byte's
                 QCOMPARE(outline(glyphs[0]), outline(glyphs[1]));
                 QCOMPARE(advance(glyphs[0]), advance(glyphs[1]));
-                if (letter != windows) QVERIFY2(glyphs[0] != glyphs[1], qPrintable(QString("byte %1 of %2").arg(b, 2, 16).arg(face.c_str())));
+                if (letter != windows)
+                    QVERIFY2(glyphs[0] != glyphs[1],
+                             qPrintable(QString("byte %1 of %2").arg(b, 2, 16).arg(face.c_str())));
             }
         }
     }

@@ -169,21 +169,21 @@ TEST(GoldenTableReader, ReadsCasesAndReportsEveryBrokenLine) {
     EXPECT_EQ(table.cases[1].words, "");
 
     for (const char* bad : {
-             "7 \"x\"",          // no tab
-             "7\tx",             // no quotes
-             "7\t\"x",           // no closing quote
-             "+7\t\"x\"",        // a sign of plus
-             "07\t\"x\"",        // a leading zero
-             "-0\t\"x\"",        // minus zero
+             "7 \"x\"",            // no tab
+             "7\tx",               // no quotes
+             "7\t\"x",             // no closing quote
+             "+7\t\"x\"",          // a sign of plus
+             "07\t\"x\"",          // a leading zero
+             "-0\t\"x\"",          // minus zero
              "2147483648\t\"x\"",  // beyond 32 bits
-             "7x\t\"x\"",        // not a number
-             "7\t\"x\" ",        // something behind the quotes
-             "7\t\"a\"b\"",      // a bare quote
-             "7\t\"a\\b\"",      // an unknown escape
-             "7\t\"a\\xF\"",     // one hex digit
-             "7\t\"a\\xG0\"",    // not a hex digit
-             "7\t\"\xFC\"",      // a raw high byte
-             "7\t\"a\tb\"",      // a raw control
+             "7x\t\"x\"",          // not a number
+             "7\t\"x\" ",          // something behind the quotes
+             "7\t\"a\"b\"",        // a bare quote
+             "7\t\"a\\b\"",        // an unknown escape
+             "7\t\"a\\xF\"",       // one hex digit
+             "7\t\"a\\xG0\"",      // not a hex digit
+             "7\t\"\xFC\"",        // a raw high byte
+             "7\t\"a\tb\"",        // a raw control
          }) {
         std::istringstream in(bad);
         const GoldenTable t = ReadTable(in);

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,9 +50,9 @@ std::size_t PositionOf(std::string_view code) { return numberwords::FindLanguage
 Rows Expected(std::size_t position, int from, int to) {
     Rows rows;
     for (int n = from; n <= to; ++n) {
-        rows.emplace_back(QString::number(n), QString::fromStdString(numberwords::WordsToUtf8(
-                                                  numberwords::Language(position).Spell(n),
-                                                  numberwords::LanguageFont(position))));
+        rows.emplace_back(QString::number(n),
+                          QString::fromStdString(numberwords::WordsToUtf8(numberwords::Language(position).Spell(n),
+                                                                          numberwords::LanguageFont(position))));
     }
     return rows;
 }
@@ -226,7 +226,8 @@ private slots:
             // Shift+F10, the standard key, does the same, at the selected row.
             QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
             QTRY_COMPARE(QApplication::activePopupWidget(), actions->Menu());
-            const QRect row = list->visualRect(list->model()->index(4, 0)).translated(list->viewport()->mapToGlobal(QPoint()));
+            const QRect row =
+                list->visualRect(list->model()->index(4, 0)).translated(list->viewport()->mapToGlobal(QPoint()));
             QVERIFY(row.contains(actions->Menu()->pos()));
             actions->Menu()->close();
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
@@ -252,12 +253,13 @@ private slots:
         form->Edit1->setFocus();
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         QCOMPARE(form->ListBox1->Count(), 3);
-        QWidget* target = control == "Edit1"        ? static_cast<QWidget*>(form->Edit1)
-                          : control == "Edit2"      ? form->Edit2
-                          : control == "Button1"    ? form->Button1
-                          : control == "radio item" ? static_cast<QWidget*>(form->RadioGroup1->findChildren<QRadioButton*>().front())
-                          : control == "ListBox1"   ? form->ListBox1
-                                                    : form->ListBox2;
+        QWidget* target = control == "Edit1"     ? static_cast<QWidget*>(form->Edit1)
+                          : control == "Edit2"   ? form->Edit2
+                          : control == "Button1" ? form->Button1
+                          : control == "radio item"
+                              ? static_cast<QWidget*>(form->RadioGroup1->findChildren<QRadioButton*>().front())
+                          : control == "ListBox1" ? form->ListBox1
+                                                  : form->ListBox2;
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
 
@@ -410,7 +412,8 @@ private slots:
             QCOMPARE(folder, step.expectedFolder);
             QCOMPARE(filter, filters[step.expectedFilter]);
             const std::string_view suffix = row_formats::kSaveFormats[std::size_t(step.expectedFilter)].Suffix;
-            QVERIFY2(proposed.endsWith("." + QString::fromLatin1(suffix.data(), qsizetype(suffix.size()))), qPrintable(proposed));
+            QVERIFY2(proposed.endsWith("." + QString::fromLatin1(suffix.data(), qsizetype(suffix.size()))),
+                     qPrintable(proposed));
             const QString written = step.typed.contains('.') ? step.typed : step.typed + ".csv";
             QFile file(written);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(written));
@@ -526,13 +529,18 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("details");
         QTest::newRow("no sound at all") << "this machine has no sound device and no sound server"
-                                         << QString::fromUtf8("Dieser Rechner hat weder ein Tonger\xC3\xA4t noch einen Tonserver.") << "";
+                                         << QString::fromUtf8(
+                                                "Dieser Rechner hat weder ein Tonger\xC3\xA4t noch einen Tonserver.")
+                                         << "";
         QTest::newRow("PulseAudio") << "Connection refused" << "Die Verbindung wurde abgelehnt." << "";
         QTest::newRow("espeak-ng") << "espeak-ng has no voice \"xx\": The specified espeak-ng voice does not exist"
-                                   << QString::fromUtf8("Die Sprachausgabe espeak-ng hat keine Stimme \xE2\x80\x9Exx\xE2\x80\x9C: "
-                                                        "Diese Stimme hat espeak-ng nicht.")
+                                   << QString::
+                                          fromUtf8(
+                                              "Die Sprachausgabe espeak-ng hat keine Stimme "
+                                              "\xE2\x80\x9Exx\xE2\x80\x9C: " "Diese Stimme hat espeak-ng nicht.")
                                    << "";
-        QTest::newRow("unknown") << "kein Ger\xC3\xA4t" << QString::fromUtf8("Die Ursache ist nicht n\xC3\xA4her bekannt.")
+        QTest::newRow("unknown") << "kein Ger\xC3\xA4t"
+                                 << QString::fromUtf8("Die Ursache ist nicht n\xC3\xA4her bekannt.")
                                  << QString::fromUtf8("kein Ger\xC3\xA4t");
     }
     void speakingWithoutSoundOutputIsReportedInGerman() {
@@ -547,7 +555,8 @@ private slots:
         actions->SpeakAction->trigger();
         QString shownDetails;
         const QString text = TakeBox(&shownDetails);
-        QVERIFY2(text.startsWith(QString::fromUtf8("Keine Tonausgabe verf\xC3\xBCgbar")) && text.endsWith("\n" + shown), qPrintable(text));
+        QVERIFY2(text.startsWith(QString::fromUtf8("Keine Tonausgabe verf\xC3\xBCgbar")) && text.endsWith("\n" + shown),
+                 qPrintable(text));
         QVERIFY2(details.isEmpty() ? shownDetails.isEmpty() : shownDetails.endsWith(details), qPrintable(shownDetails));
         QVERIFY(!actions->Speaking());
         QCOMPARE(log->Samples(), 0u);

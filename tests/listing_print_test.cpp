@@ -140,7 +140,8 @@ private slots:
         const std::pair<int, int> ranges[] = {{1, 130}, {777777770, 777777800}, {999999950, 999999999}};
         for (const auto& [from, to] : ranges) {
             const ListedRows rows = List(from, to, position);
-            for (const QPageSize& size : {QPageSize(QPageSize::A4), QPageSize(QSizeF(80, 120), QPageSize::Millimeter)}) {
+            for (const QPageSize& size :
+                 {QPageSize(QPageSize::A4), QPageSize(QSizeF(80, 120), QPageSize::Millimeter)}) {
                 const QString pdf = Print(rows, "words.pdf", size);
                 QVERIFY(!pdf.isEmpty());
                 const QStringList printed = PdfPieces(pdf, PrintHeader(rows, 0, rows.Count()));
@@ -194,17 +195,20 @@ private slots:
             // Lines: words whose middles lie within a few points of each
             // other, whatever their faces; each line left to right.
             std::vector<Word> byHeight(words.begin(), words.end());
-            std::sort(byHeight.begin(), byHeight.end(),
-                      [](const Word& a, const Word& b) { return a.box.center().y() < b.box.center().y(); });
+            std::sort(byHeight.begin(), byHeight.end(), [](const Word& a, const Word& b) {
+                return a.box.center().y() < b.box.center().y();
+            });
             std::vector<std::vector<Word>> lines;
             for (const Word& w : byHeight) {
                 QVERIFY2(printable.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box), qPrintable(w.text));
-                if (lines.empty() || w.box.center().y() - lines.back().front().box.center().y() > 2) lines.emplace_back();
+                if (lines.empty() || w.box.center().y() - lines.back().front().box.center().y() > 2)
+                    lines.emplace_back();
                 lines.back().push_back(w);
             }
             std::vector<double> edges;
             for (auto& line : lines) {
-                std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+                std::sort(
+                    line.begin(), line.end(), [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
                 for (std::size_t i = 0; i < line.size(); ++i) {
                     if (!isNumeral(line[i])) continue;
                     const double edge = line[i].box.right();
@@ -230,8 +234,9 @@ private slots:
         }
         // Columns keep a gap of a few letters between them.
         constexpr double kLargestGap = 24;
-        QVERIFY2(double(perPage + 1) * widestRow + double(perPage) * kLargestGap > printable.width(),
-                 qPrintable(QString("%1 columns of %2 pt on %3 pt").arg(perPage).arg(widestRow).arg(printable.width())));
+        QVERIFY2(
+            double(perPage + 1) * widestRow + double(perPage) * kLargestGap > printable.width(),
+            qPrintable(QString("%1 columns of %2 pt on %3 pt").arg(perPage).arg(widestRow).arg(printable.width())));
     }
 
     // The print dialog's range: all rows, some pages, or the selected row.
@@ -251,8 +256,11 @@ private slots:
             qsizetype pages;
         };
         const Case cases[] = {
-            {QPrinter::PageRange, 2, 3,
-             {QString("Seite 2 von %1").arg(pages), QString("Seite 3 von %1").arg(pages)}, 2},
+            {QPrinter::PageRange,
+             2,
+             3,
+             {QString("Seite 2 von %1").arg(pages), QString("Seite 3 von %1").arg(pages)},
+             2},
             {QPrinter::Selection, 0, 0, {"Englisch: 12", "12 twelve", "Seite 1 von 1"}, 1},
         };
         for (const Case& c : cases) {

@@ -14,15 +14,46 @@ using listing::ListRange;
 
 TEST(EditValue, Syntax) {
     const std::vector<std::pair<std::string, std::int32_t>> cases = {
-        {"1", 1}, {"007", 7}, {"+12", 12}, {"-5", -5}, {"   42", 42},
-        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"+0", 0},
-        {"$10", 16}, {"x10", 16}, {"X1f", 31}, {"0x10", 16}, {"0XaB", 171}, {"  $0C", 12},
-        {"$FFFFFFFF", -1}, {"$80000000", INT_MIN}, {"$7FFFFFFF", INT_MAX}, {"$000000010", 16},
+        {"1", 1},
+        {"007", 7},
+        {"+12", 12},
+        {"-5", -5},
+        {"   42", 42},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"+0", 0},
+        {"$10", 16},
+        {"x10", 16},
+        {"X1f", 31},
+        {"0x10", 16},
+        {"0XaB", 171},
+        {"  $0C", 12},
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT_MIN},
+        {"$7FFFFFFF", INT_MAX},
+        {"$000000010", 16},
         // invalid: 0
-        {"", 0}, {"   ", 0}, {"abc", 0}, {"12 ", 0}, {"1.5", 0}, {"1,000", 0}, {"\t5", 0},
-        {"+", 0}, {"-", 0}, {"$", 0}, {"0x", 0}, {"-$10", 0}, {"+0x10", 0}, {"$G", 0},
-        {"2147483648", 0}, {"-2147483649", 0}, {"99999999999999999999", 0}, {"$100000000", 0},
-        {"+-1", 0}, {"- 1", 0}, {std::string("1\0", 2), 0},
+        {"", 0},
+        {"   ", 0},
+        {"abc", 0},
+        {"12 ", 0},
+        {"1.5", 0},
+        {"1,000", 0},
+        {"\t5", 0},
+        {"+", 0},
+        {"-", 0},
+        {"$", 0},
+        {"0x", 0},
+        {"-$10", 0},
+        {"+0x10", 0},
+        {"$G", 0},
+        {"2147483648", 0},
+        {"-2147483649", 0},
+        {"99999999999999999999", 0},
+        {"$100000000", 0},
+        {"+-1", 0},
+        {"- 1", 0},
+        {std::string("1\0", 2), 0},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(EditValue(text), value) << '"' << text << '"';
 }
@@ -109,7 +140,9 @@ TEST(Numeral, DecimalWithoutGrouping) {
 // room is followed by guard bytes that must be untouched when a row is kept.
 class GuardedRows {
 public:
-    listing::NumeralRoom NumeralRoom() { return listing::NumeralRoom(Arm(listing::kNumeralRoom), listing::kNumeralRoom); }
+    listing::NumeralRoom NumeralRoom() {
+        return listing::NumeralRoom(Arm(listing::kNumeralRoom), listing::kNumeralRoom);
+    }
     void KeepNumeral(std::size_t size) { numeral_ = Kept(listing::kNumeralRoom, size); }
     numberwords::WordsRoom WordsRoom() {
         return numberwords::WordsRoom(Arm(numberwords::kSpellBufferSize), numberwords::kSpellBufferSize);
@@ -155,16 +188,18 @@ TEST(ForEachRow, SameRowsAsTheWholeListing) {
     for (const auto& [from, to] : bounds) {
         const listing::ListingResult whole = ListRange(from, to, 13);
         std::vector<listing::ListingRow> rows;
-        listing::ForEachRow(listing::CorrectBounds(from, to), 13, [&](std::string_view numeral, std::string_view words) {
-            rows.push_back({std::string(numeral), std::string(words)});
-        });
+        listing::ForEachRow(
+            listing::CorrectBounds(from, to), 13, [&](std::string_view numeral, std::string_view words) {
+                rows.push_back({std::string(numeral), std::string(words)});
+            });
         ASSERT_EQ(rows.size(), whole.Rows.size()) << from << ".." << to;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].Numeral, whole.Rows[i].Numeral);
             EXPECT_EQ(rows[i].Words, whole.Rows[i].Words);
         }
     }
-    EXPECT_THROW(listing::ForEachRow(listing::CorrectBounds("1", "2"), numberwords::kLanguageCount,
-                                     [](std::string_view, std::string_view) {}),
-                 std::out_of_range);
+    EXPECT_THROW(
+        listing::ForEachRow(
+            listing::CorrectBounds("1", "2"), numberwords::kLanguageCount, [](std::string_view, std::string_view) {}),
+        std::out_of_range);
 }

@@ -35,17 +35,17 @@ struct TypedCase {
 TEST(ParseLenient, TypedTextAsTheRuleReadsIt) {
     const std::vector<TypedCase> cases = {
         {"de", "dreihundertzw\xC3\xB6lf", {312}},
-        {"de", "  DREIHUNDERT   Zw\xC3\x96lf\t", {312}},      // case, blanks at the ends and inside
-        {"de", "zweihundertzw\xF6lf", {212}},                 // the single-byte form
-        {"el", "\xCE\xB5\xCE\xBD\xCE\xB1\xCF\x82", {1}},      // "enas" in Greek letters
-        {"el", "\xCE\x95\xCE\x9D\xCE\x91\xCE\xA3", {1}},      // "ENAS" in Greek capitals: capital sigma for the final one
-        {"ru", "\xD0\x9E\xD0\x94\xD0\x98\xD0\x9D", {1}},      // "ODIN" in Cyrillic capitals, without the trailing blank
-        {"ru", "odin ", {1}},                                 // the display bytes of "odin" in Cyrillic
+        {"de", "  DREIHUNDERT   Zw\xC3\x96lf\t", {312}},  // case, blanks at the ends and inside
+        {"de", "zweihundertzw\xF6lf", {212}},             // the single-byte form
+        {"el", "\xCE\xB5\xCE\xBD\xCE\xB1\xCF\x82", {1}},  // "enas" in Greek letters
+        {"el", "\xCE\x95\xCE\x9D\xCE\x91\xCE\xA3", {1}},  // "ENAS" in Greek capitals: capital sigma for the final one
+        {"ru", "\xD0\x9E\xD0\x94\xD0\x98\xD0\x9D", {1}},  // "ODIN" in Cyrillic capitals, without the trailing blank
+        {"ru", "odin ", {1}},                             // the display bytes of "odin" in Cyrillic
         {"ja", "\xE4\xB8\x80\xE4\xB8\x87\xE4\xB8\x83", {10007}},  // the signs one, ten thousand, seven
-        {"ja", "amg", {10007}},                               // its display bytes
-        {"tr", "KIRK", {40}},                                 // dotless i typed as I
-        {"hu", "KETT\xC5\x90", {2}},                          // capital O with double acute
-        {"nl", "eenhonderdeen", {101}},                       // a missing blank is forgiven
+        {"ja", "amg", {10007}},                                   // its display bytes
+        {"tr", "KIRK", {40}},                                     // dotless i typed as I
+        {"hu", "KETT\xC5\x90", {2}},                              // capital O with double acute
+        {"nl", "eenhonderdeen", {101}},                           // a missing blank is forgiven
         {"en", "one   thousand ,one", {1001}},
         {"fr", "QUATRE-VINGTS", {80}},
         {"tlh", "WA'", {1}},
@@ -53,13 +53,19 @@ TEST(ParseLenient, TypedTextAsTheRuleReadsIt) {
         {"fr", "quatre vingts", {80}},
         {"fr", "vingt-et-un", {21}},
         {"en", "one thousand one", {1001}},
-        {"de", "drei\xC2\xAD" "hundert\xE2\x80\x8B" "zw\xC3\xB6lf\xEF\xBB\xBF", {312}},  // soft hyphen, zero-width space, BOM
+        {"de",
+         "drei\xC2\xAD" "hundert\xE2\x80\x8B" "zw\xC3\xB6lf\xEF\xBB\xBF",
+         {312}},  // soft hyphen, zero-width space, BOM
         // Full case mapping: sharp s, ss and capital sharp s are one.
         {"de", "DREISSIG", {30}},
-        {"de", "drei\xE1\xBA\x9E" "ig", {30}},
+        {"de",
+         "drei\xE1\xBA\x9E" "ig",
+         {30}},
         // A letter counts with or without its accents, also a combining one.
         {"el", "\xCE\xAD\xCE\xBD\xCE\xB1\xCF\x82", {1}},  // "enas" with tonos
-        {"es", "veinti\xC3\xBA" "n", {21}},
+        {"es",
+         "veinti\xC3\xBA" "n",
+         {21}},
         {"de", "dreihundertzwolf", {312}},
         {"de", "dreihundertzwo\xCC\x88lf", {312}},  // o and a combining diaeresis
         // The standard spellings beside the converter's own.
@@ -77,22 +83,24 @@ TEST(ParseLenient, TypedTextAsTheRuleReadsIt) {
     for (const auto& c : cases) {
         const std::size_t p = Pos(c.code);
         EXPECT_EQ(numberwords::ParseLenient(p, c.text), c.expected) << c.code << " \"" << c.text << "\"";
-        for (std::int32_t n : c.expected) EXPECT_TRUE(numberwords::MatchesLeniently(p, c.text, n)) << c.code << " " << n;
+        for (std::int32_t n : c.expected)
+            EXPECT_TRUE(numberwords::MatchesLeniently(p, c.text, n)) << c.code << " " << n;
     }
 }
 
 TEST(ParseExact, OnlyTheConvertersOwnBytes) {
     const std::size_t de = Pos("de"), nl = Pos("nl"), ru = Pos("ru");
     EXPECT_EQ(numberwords::ParseExact(de, "einundzwanzig"), Numbers{21});
-    EXPECT_EQ(numberwords::ParseExact(nl, "eenhonderd "), Numbers{100});   // its trailing blank is data
+    EXPECT_EQ(numberwords::ParseExact(nl, "eenhonderd "), Numbers{100});  // its trailing blank is data
     EXPECT_EQ(numberwords::ParseExact(nl, "eenhonderd"), Numbers{});
     EXPECT_EQ(numberwords::ParseExact(de, "Einundzwanzig"), Numbers{});
-    EXPECT_EQ(numberwords::ParseExact(ru, Utf8Words(ru, 2)), Numbers{});    // UTF-8 is not the display code
+    EXPECT_EQ(numberwords::ParseExact(ru, Utf8Words(ru, 2)), Numbers{});  // UTF-8 is not the display code
     EXPECT_EQ(numberwords::ParseExact(ru, LanguageTable[ru].Spell(2)), Numbers{2});
 }
 
 TEST(Parse, EveryLanguageRoundTripsItsEdges) {
-    const std::int32_t edges[] = {1, 2, 10, 11, 19, 20, 21, 99, 100, 101, 999, 1000, 1001, 10000, 10001, 100000,
+    const std::int32_t edges[] = {1,      2,       10,      11,      19,        20,        21,        99,
+                                  100,    101,     999,     1000,    1001,      10000,     10001,     100000,
                                   999999, 1000000, 1000001, 1001000, 100000000, 100010000, 123456789, 999999999};
     for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
         for (std::int32_t n : edges) {
@@ -111,10 +119,10 @@ TEST(Parse, BadInputMatchesNothing) {
         "   \t ",
         std::string(100 * 1024, 'a'),
         std::string(100 * 1024, ' ') + std::string(100 * 1024, 'e'),
-        std::string(100 * 1024, 'm'),                        // the myriad mark of the Japanese signs
+        std::string(100 * 1024, 'm'),  // the myriad mark of the Japanese signs
         "\xFF\xFE\xFD",
-        "\xED\xA0\x80",                                      // a surrogate in UTF-8
-        "\xC0\xAE",                                          // an overlong form
+        "\xED\xA0\x80",  // a surrogate in UTF-8
+        "\xC0\xAE",      // an overlong form
         std::string("drei\0hundert", 12),
         "#$%&*+/<=>?@[]^_`{|}~",
         de + "x",
@@ -125,7 +133,8 @@ TEST(Parse, BadInputMatchesNothing) {
     for (const auto& text : bad) {
         for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
             EXPECT_EQ(numberwords::ParseExact(p, text), Numbers{}) << LanguageTable[p].Code << " size " << text.size();
-            EXPECT_EQ(numberwords::ParseLenient(p, text), Numbers{}) << LanguageTable[p].Code << " size " << text.size();
+            EXPECT_EQ(numberwords::ParseLenient(p, text), Numbers{})
+                << LanguageTable[p].Code << " size " << text.size();
         }
         EXPECT_TRUE(numberwords::Identify(text).empty()) << "size " << text.size();
     }
@@ -144,8 +153,8 @@ TEST(ParseLenient, AFaultInARunOfThreeByteSignsMatchesNothing) {
         words.substr(0, mid) + "\xE0\x81\x81" + words.substr(mid),      // "A" in an overlong form
         words.substr(0, mid) + "\xF0\x84\xB8\x80" + words.substr(mid),  // a sign in an overlong form
         words.substr(0, mid) + "\xE6\xBC\xA2" + words.substr(mid),      // a sign the language never writes
-        words.substr(0, mid + 1) + "A" + words.substr(mid + 2),          // a sign broken in its middle
-        words.substr(0, words.size() - 1),                               // the last sign cut short
+        words.substr(0, mid + 1) + "A" + words.substr(mid + 2),         // a sign broken in its middle
+        words.substr(0, words.size() - 1),                              // the last sign cut short
     };
     for (const auto& text : faults) EXPECT_EQ(numberwords::ParseLenient(ja, text), Numbers{}) << text;
 }

@@ -28,9 +28,18 @@ TEST(PieceIndex, FindsWhatAPlainSearchFinds) {
         input += static_cast<char>('a' + (state >> 16) % 4);
     }
     // Texts that end on both sides of the blocks' edges, one of one byte.
-    const std::pair<std::size_t, std::size_t> cuts[] = {{0, 1},    {0, 2},    {3, 63},   {10, 64},  {62, 65},
-                                                        {64, 66},  {100, 127}, {127, 128}, {90, 129}, {150, 192},
-                                                        {130, 200}, {199, 200}};
+    const std::pair<std::size_t, std::size_t> cuts[] = {{0, 1},
+                                                        {0, 2},
+                                                        {3, 63},
+                                                        {10, 64},
+                                                        {62, 65},
+                                                        {64, 66},
+                                                        {100, 127},
+                                                        {127, 128},
+                                                        {90, 129},
+                                                        {150, 192},
+                                                        {130, 200},
+                                                        {199, 200}};
     std::map<std::string, std::set<std::uint32_t>> texts;
     PieceIndex index;
     for (const auto& [begin, end] : cuts) {

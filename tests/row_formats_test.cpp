@@ -22,7 +22,10 @@ struct FieldCase {
 const std::vector<FieldCase> kFields = {
     {"eins", "eins", "eins", "eins", "\"eins\""},
     {"", "", "", "", "\"\""},
-    {"twelve thousand, three", "\"twelve thousand, three\"", "twelve thousand, three", "twelve thousand, three",
+    {"twelve thousand, three",
+     "\"twelve thousand, three\"",
+     "twelve thousand, three",
+     "twelve thousand, three",
      "\"twelve thousand, three\""},
     {"semi;colon", "semi;colon", "\"semi;colon\"", "semi;colon", "\"semi;colon\""},
     {"say \"two\"", "\"say \"\"two\"\"\"", "\"say \"\"two\"\"\"", "say \"two\"", "\"say \\\"two\\\"\""},
@@ -32,11 +35,15 @@ const std::vector<FieldCase> kFields = {
     {"a\tb", "a\tb", "a\tb", "a\\tb", "\"a\\tb\""},
     {"line\nbreak\r", "\"line\nbreak\r\"", "\"line\nbreak\r\"", "line\\nbreak\\r", "\"line\\nbreak\\r\""},
     {"back\\slash", "back\\slash", "back\\slash", "back\\\\slash", "\"back\\\\slash\""},
-    {std::string_view("nul\0bell\x07" "del\x7F", 13), std::string_view("nul\0bell\x07" "del\x7F", 13),
-     std::string_view("nul\0bell\x07" "del\x7F", 13), std::string_view("nul\0bell\x07" "del\x7F", 13),
+    {std::string_view("nul\0bell\x07" "del\x7F", 13),
+     std::string_view("nul\0bell\x07" "del\x7F", 13),
+     std::string_view("nul\0bell\x07" "del\x7F", 13),
+     std::string_view("nul\0bell\x07" "del\x7F", 13),
      "\"nul\\u0000bell\\u0007del\\u007f\""},
-    {"\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1", "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1",
-     "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1", "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1",
+    {"\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1",
+     "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1",
+     "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1",
+     "\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1",
      "\"\xCE\xB4\xCF\x89\xCE\xB4\xCE\xB5\xCE\xBA\xCE\xB1\""},
 };
 
@@ -74,11 +81,15 @@ TEST(RowFormats, ListingFramePerFormat) {
         {row_formats::Format::Text, "1\tone\n-2\tminus, two\n", ""},
         {row_formats::Format::Tsv, "number\twords\n1\tone\n-2\tminus, two\n", "number\twords\n"},
         {row_formats::Format::Csv, "number,words\r\n1,one\r\n-2,\"minus, two\"\r\n", "number,words\r\n"},
-        {row_formats::Format::CsvExcel, "\xEF\xBB\xBF" "number;words\r\n1;one\r\n-2;minus, two\r\n", "\xEF\xBB\xBF" "number;words\r\n"},
+        {row_formats::Format::CsvExcel,
+         "\xEF\xBB\xBF" "number;words\r\n1;one\r\n-2;minus, two\r\n",
+         "\xEF\xBB\xBF" "number;words\r\n"},
         {row_formats::Format::Json,
-         "[\n{\"number\": 1, \"words\": \"one\"},\n{\"number\": -2, \"words\": \"minus, two\"}\n]\n", "[]\n"},
+         "[\n{\"number\": 1, \"words\": \"one\"},\n{\"number\": -2, \"words\": \"minus, two\"}\n]\n",
+         "[]\n"},
         {row_formats::Format::JsonLines,
-         "{\"number\": 1, \"words\": \"one\"}\n{\"number\": -2, \"words\": \"minus, two\"}\n", ""},
+         "{\"number\": 1, \"words\": \"one\"}\n{\"number\": -2, \"words\": \"minus, two\"}\n",
+         ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Write(c.format, two), c.two) << row_formats::FormatName(c.format);
@@ -87,8 +98,12 @@ TEST(RowFormats, ListingFramePerFormat) {
 }
 
 TEST(RowFormats, NamesRoundTripAndUnknownNamesAreRefused) {
-    for (auto format : {row_formats::Format::Text, row_formats::Format::Tsv, row_formats::Format::Csv, row_formats::Format::CsvExcel,
-                        row_formats::Format::Json, row_formats::Format::JsonLines}) {
+    for (auto format : {row_formats::Format::Text,
+                        row_formats::Format::Tsv,
+                        row_formats::Format::Csv,
+                        row_formats::Format::CsvExcel,
+                        row_formats::Format::Json,
+                        row_formats::Format::JsonLines}) {
         EXPECT_EQ(row_formats::FormatByName(row_formats::FormatName(format)), format);
     }
     for (std::string_view bad : {"", "TSV", "xml", "json "}) EXPECT_FALSE(row_formats::FormatByName(bad)) << bad;

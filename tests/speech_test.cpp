@@ -21,10 +21,10 @@
 namespace {
 
 // Small and large numbers, every place value, the teens and the round ones.
-const std::int32_t kSamples[] = {1,    2,     7,      10,     11,      13,       17,        20,         21,
-                                 38,   99,    100,    101,    300,     600,      800,       999,        1000,
-                                 3000, 8000,  8888,   10000,  12000,   12345,    100000,    123456,     1000000,
-                                 2000000,     10000000,       99999999, 100000000, 987654321, 999999999};
+const std::int32_t kSamples[] = {1,       2,        7,        10,        11,        13,       17,     20,     21,
+                                 38,      99,       100,      101,       300,       600,      800,    999,    1000,
+                                 3000,    8000,     8888,     10000,     12000,     12345,    100000, 123456, 1000000,
+                                 2000000, 10000000, 99999999, 100000000, 987654321, 999999999};
 
 int Peak(const speech::Audio& audio) {
     int peak = 0;
@@ -50,8 +50,8 @@ TEST(Speech, EveryVoiceReadsItsLanguageWithoutSwitching) {
 TEST(Speech, SwitchMarksAreSeen) {
     // The Japanese voice names a numeral sign in English: the check above
     // would see it.
-    const std::string phonemes = speech::Synthesizer::Instance().Phonemes("ja", numberwords::SpellJapaneseSigns(0) +
-                                                                                    "\xE4\xB8\x80\xE4\xB8\x87");
+    const std::string phonemes = speech::Synthesizer::Instance().Phonemes(
+        "ja", numberwords::SpellJapaneseSigns(0) + "\xE4\xB8\x80\xE4\xB8\x87");
     EXPECT_NE(phonemes.find("(en)"), std::string::npos) << phonemes;
 }
 

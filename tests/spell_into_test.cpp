@@ -19,9 +19,23 @@ constexpr std::size_t kGuard = 32;
 constexpr char kGuardByte = '\x5A';
 
 std::vector<std::int32_t> Numbers() {
-    std::vector<std::int32_t> v = {INT_MIN, INT_MIN + 1, -1'999'999'999, -1'000'000'000, -999'999'999, -1001,
-                                   -101, -21, -2, -1, 0, 1'000'000'000, 1'000'000'001, 1'777'777'777,
-                                   2'000'000'000, INT_MAX - 1, INT_MAX};
+    std::vector<std::int32_t> v = {INT_MIN,
+                                   INT_MIN + 1,
+                                   -1'999'999'999,
+                                   -1'000'000'000,
+                                   -999'999'999,
+                                   -1001,
+                                   -101,
+                                   -21,
+                                   -2,
+                                   -1,
+                                   0,
+                                   1'000'000'000,
+                                   1'000'000'001,
+                                   1'777'777'777,
+                                   2'000'000'000,
+                                   INT_MAX - 1,
+                                   INT_MAX};
     for (std::int32_t n = 1; n <= 20'000; ++n) v.push_back(n);
     std::mt19937 gen(20261218);
     for (int i = 0; i < 20'000; ++i) v.push_back(static_cast<std::int32_t>(1 + gen() % 999'999'999u));

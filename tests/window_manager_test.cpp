@@ -13,8 +13,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,8 +45,9 @@ void Click(const QWidget* widget, bool wait = true) {
     const QPoint at = widget->mapToGlobal(widget->rect().center());
     // xdotool counts the screen's device pixels.
     const qreal ratio = widget->devicePixelRatioF();
-    Xdotool({"mousemove", QString::number(qRound(at.x() * ratio)), QString::number(qRound(at.y() * ratio)), "click", "1"},
-            wait);
+    Xdotool(
+        {"mousemove", QString::number(qRound(at.x() * ratio)), QString::number(qRound(at.y() * ratio)), "click", "1"},
+        wait);
 }
 
 QString Output(const QString& program, const QStringList& arguments) {
@@ -65,12 +66,15 @@ QRect FrameOnScreen(const QWidget* window) {
         const QRegularExpressionMatch m = QRegularExpression(QString(label) + ":\\s+(-?\\d+)").match(info);
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     };
-    const QRect client(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+    const QRect client(
+        number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
     // _NET_FRAME_EXTENTS: left, right, top, bottom
     const QStringList extents =
         Output("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',', Qt::SkipEmptyParts);
     if (extents.size() != 4) return {};
-    return client.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(), extents[1].trimmed().toInt(),
+    return client.adjusted(-extents[0].trimmed().toInt(),
+                           -extents[2].trimmed().toInt(),
+                           extents[1].trimmed().toInt(),
                            extents[3].trimmed().toInt());
 }
 
@@ -81,11 +85,12 @@ QScrollArea* Scroller(TForm1* form) { return form->findChild<QScrollArea*>(); }
 // viewport, as wide or as high as the viewport.
 bool InView(TForm1* form, const QWidget* widget) {
     QWidget* viewport = Scroller(form)->viewport();
-    const QRect shown = QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size())
-                            .intersected(form->screen()->availableGeometry());
+    const QRect shown =
+        QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()).intersected(form->screen()->availableGeometry());
     const QRect at(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     const QRect seen = shown.intersected(at);
-    return seen.width() >= std::min(at.width(), shown.width()) && seen.height() >= std::min(at.height(), shown.height());
+    return seen.width() >= std::min(at.width(), shown.width()) &&
+           seen.height() >= std::min(at.height(), shown.height());
 }
 
 }  // namespace
@@ -122,9 +127,10 @@ private slots:
         // The window manager frames the window after it is shown, and the
         // window then fits itself once more: the frame settles within the
         // screen a moment later, the more so on a slow machine.
-        QTRY_VERIFY2((frame = FrameOnScreen(form.get()), screen.contains(frame)),
-                     qPrintable(QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y())
-                                    .arg(frame.width()).arg(frame.height())));
+        QTRY_VERIFY2(
+            (frame = FrameOnScreen(form.get()), screen.contains(frame)),
+            qPrintable(
+                QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
         const QSize design = QSize(984, 472) * ratio;
         const QSize extra = frame.size() - form->size() * ratio;
         if (design.width() + extra.width() <= screen.width() && design.height() + extra.height() <= screen.height()) {
@@ -149,7 +155,8 @@ private slots:
             QWidget* focused = QApplication::focusWidget();
             QVERIFY(focused != nullptr);
             reached << focused;
-            QVERIFY2(InView(form.get(), focused), qPrintable(focused->objectName() + " " + focused->metaObject()->className()));
+            QVERIFY2(InView(form.get(), focused),
+                     qPrintable(focused->objectName() + " " + focused->metaObject()->className()));
             Key("Tab");
             QTRY_VERIFY(QApplication::focusWidget() != focused);
         }
@@ -173,7 +180,8 @@ private slots:
         const QImage image = viewport->grab().toImage();
         const int last = image.width() - 1;
         for (int y = 0; y < image.height(); ++y) {
-            QVERIFY2(qGray(image.pixel(last, y)) > 160, qPrintable(QString("ink at the edge in pixel row %1 of %2").arg(y).arg(image.height())));
+            QVERIFY2(qGray(image.pixel(last, y)) > 160,
+                     qPrintable(QString("ink at the edge in pixel row %1 of %2").arg(y).arg(image.height())));
         }
     }
 

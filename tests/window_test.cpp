@@ -15,9 +15,9 @@
 #include <QWheelEvent>
 
 #include "form1.h"
-#include "toolkit/fonts.h"
 #include "numberwords/language_rows.h"
 #include "numberwords/spell.h"
+#include "toolkit/fonts.h"
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -39,8 +39,14 @@ class WindowTest : public QObject {
     static void Wheel(toolkit::ListBox* list, int notches) {
         QWidget* viewport = list->viewport();
         const QPointF at(10, 10);
-        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at,
+                          viewport->mapToGlobal(at),
+                          QPoint(),
+                          QPoint(0, -120 * notches),
+                          Qt::NoButton,
+                          Qt::NoModifier,
+                          Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(viewport, &wheel);
     }
 
@@ -192,7 +198,8 @@ private slots:
 
     void scrollBarActionsScrollBothLists() {
         List("1", "3000", "ja");
-        for (auto [source, other] : {std::pair{form->ListBox2, form->ListBox1}, std::pair{form->ListBox1, form->ListBox2}}) {
+        for (auto [source, other] :
+             {std::pair{form->ListBox2, form->ListBox1}, std::pair{form->ListBox1, form->ListBox2}}) {
             QScrollBar* bar = source->verticalScrollBar();
             const int before = source->TopIndex();
             QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPoint(bar, QStyle::SC_ScrollBarAddPage));
@@ -205,8 +212,12 @@ private slots:
             const QPoint thumb = ScrollBarPoint(bar, QStyle::SC_ScrollBarSlider);
             QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
             const int atPress = source->TopIndex();
-            QMouseEvent move(QEvent::MouseMove, thumb + QPoint(0, 60), bar->mapToGlobal(thumb + QPoint(0, 60)),
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove,
+                             thumb + QPoint(0, 60),
+                             bar->mapToGlobal(thumb + QPoint(0, 60)),
+                             Qt::NoButton,
+                             Qt::LeftButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(bar, &move);
             QVERIFY(source->TopIndex() > atPress);
             QCOMPARE(other->TopIndex(), source->TopIndex());
@@ -229,7 +240,8 @@ private slots:
 
     void selectingARowSelectsTheSameRowInTheOther() {
         List("1", "500");
-        for (auto [source, other] : {std::pair{form->ListBox1, form->ListBox2}, std::pair{form->ListBox2, form->ListBox1}}) {
+        for (auto [source, other] :
+             {std::pair{form->ListBox1, form->ListBox2}, std::pair{form->ListBox2, form->ListBox1}}) {
             const QRect row = source->visualRect(source->model()->index(9, 0));
             QTest::mouseClick(source->viewport(), Qt::LeftButton, {}, row.center());
             QCOMPARE(source->ItemIndex(), 9);

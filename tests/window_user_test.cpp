@@ -141,8 +141,8 @@ private slots:
         QTest::mouseClick(radios[position], Qt::LeftButton);
         QCOMPARE(form->RadioItemIndex(), position);
         form->Edit1->setFocus(Qt::MouseFocusReason);
-        const QList<QWidget*> order = {form->Edit2, form->Button1, radios[position], form->ListBox1, form->ListBox2,
-                                       form->Edit1};
+        const QList<QWidget*> order = {
+            form->Edit2, form->Button1, radios[position], form->ListBox1, form->ListBox2, form->Edit1};
         for (QWidget* expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -335,7 +335,8 @@ private slots:
         for (QRadioButton* radio : {radios.front(), radios.back()}) {
             QStyleOptionButton option;
             option.initFrom(radio);
-            const QRect circle = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio)
+            const QRect circle = radio->style()
+                                     ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio)
                                      .translated(radio->pos());
             QVERIFY2(circle.top() * scale >= top, qPrintable(radio->text()));
             QVERIFY2((circle.bottom() + 1) * scale <= bottom + 1, qPrintable(radio->text()));

@@ -145,7 +145,10 @@ struct Shape {
 
 const Shape kShapes[] = {
     // The final "s" goes exactly to the numbers ending in 01, and no word has a blank.
-    {"German", numberwords::SpellGerman, Domain, false,
+    {"German",
+     numberwords::SpellGerman,
+     Domain,
+     false,
      [](std::int32_t n, std::string_view t) -> const char* {
          if (Has(t, " ")) return "a blank";
          if (t.ends_with("eins") != (n % 100 == 1)) return "a final s where the number does not end in 01, or none";
@@ -153,37 +156,67 @@ const Shape kShapes[] = {
      }},
     // A trailing blank comes from "hundred(e) " or "tusind " with nothing
     // behind; a whole number of millions ends in the glued "million".
-    {"Danish", numberwords::SpellDanish, Modulo11, true,
+    {"Danish",
+     numberwords::SpellDanish,
+     Modulo11,
+     true,
      [](std::int32_t n, std::string_view t) { return SingleBlanks(t, n % 100 == 0 && n % 1'000'000 != 0); }},
     // A trailing blank comes from " tusen " or " miljon " with nothing behind.
-    {"Swedish", numberwords::SpellSwedish, Modulo11, true,
+    {"Swedish",
+     numberwords::SpellSwedish,
+     Modulo11,
+     true,
      [](std::int32_t n, std::string_view t) { return SingleBlanks(t, n % 1000 == 0); }},
-    {"English", numberwords::SpellEnglish, Modulo11, true,
+    {"English",
+     numberwords::SpellEnglish,
+     Modulo11,
+     true,
      [](std::int32_t, std::string_view t) { return Has(t, "-") ? "a hyphen" : SingleBlanks(t, false); }},
-    {"French", numberwords::SpellFrench, Modulo11, true,
+    {"French",
+     numberwords::SpellFrench,
+     Modulo11,
+     true,
      [](std::int32_t, std::string_view t) { return SingleBlanks(t, false); }},
     // A multiple of a thousand keeps the scale word's trailing blank.
-    {"Greek", numberwords::SpellGreek, GreekNumbers, true,
+    {"Greek",
+     numberwords::SpellGreek,
+     GreekNumbers,
+     true,
      [](std::int32_t n, std::string_view t) { return SingleBlanks(t, n >= 1000 && n % 1000 == 0); }},
-    {"Hungarian", numberwords::SpellHungarian, HungarianTurkishNumbers, true,
+    {"Hungarian",
+     numberwords::SpellHungarian,
+     HungarianTurkishNumbers,
+     true,
      [](std::int32_t, std::string_view t) { return Has(t, " ") ? "a blank" : nullptr; }},
     // A trailing blank exactly for the multiples of 100 from 100 up; two
     // blanks exactly behind a round-hundreds count of thousands or millions.
-    {"Turkish", numberwords::SpellTurkish, HungarianTurkishNumbers, true,
+    {"Turkish",
+     numberwords::SpellTurkish,
+     HungarianTurkishNumbers,
+     true,
      [](std::int32_t n, std::string_view t) {
          return KeptBlanks(t, n >= 100 && n % 100 == 0, WholeHundreds(n / 1000 % 1000) || WholeHundreds(n / 1000000));
      }},
     // One word of lower-case letters; "zero" stands only for 0.
-    {"Italian", numberwords::SpellItalian, ItalianNumbers, true,
+    {"Italian",
+     numberwords::SpellItalian,
+     ItalianNumbers,
+     true,
      [](std::int32_t n, std::string_view t) -> const char* {
          if (const char* fault = OnlyLetters(t, 'a', 'z')) return fault;
          return n != 0 && Has(t, "zero") ? "\"zero\" in the words of another number" : nullptr;
      }},
     // Only the sign letters "a" to "m": no blank, nothing else.
-    {"JapaneseSigns", numberwords::SpellJapaneseSigns, Modulo13, true,
+    {"JapaneseSigns",
+     numberwords::SpellJapaneseSigns,
+     Modulo13,
+     true,
      [](std::int32_t, std::string_view t) { return OnlyLetters(t, 'a', 'm'); }},
     // No leading blank, no two blanks in a row and no blank before a hyphen.
-    {"JapaneseRomaji", numberwords::SpellJapaneseRomaji, Modulo13, true,
+    {"JapaneseRomaji",
+     numberwords::SpellJapaneseRomaji,
+     Modulo13,
+     true,
      [](std::int32_t, std::string_view t) -> const char* {
          if (Leading(t)) return "a leading blank";
          if (Has(t, "  ")) return "two blanks in a row";
@@ -191,21 +224,36 @@ const Shape kShapes[] = {
      }},
     // Every blank right behind a place suffix; a trailing blank exactly when
     // the last digit is 0 and the last two digits are not 10.
-    {"Klingon", numberwords::SpellKlingon, KlingonNumbers, true,
+    {"Klingon",
+     numberwords::SpellKlingon,
+     KlingonNumbers,
+     true,
      [](std::int32_t n, std::string_view t) -> const char* {
          if (const char* fault = SingleBlanks(t, n % 10 == 0 && n % 100 != 10)) return fault;
          return BlanksBehind(t, {"maH", "vatlh", "SaD", "netlh", "bIp", "'uy'"});
      }},
-    {"Latin", numberwords::SpellLatin, LatinEsperantoNumbers, true,
+    {"Latin",
+     numberwords::SpellLatin,
+     LatinEsperantoNumbers,
+     true,
      [](std::int32_t n, std::string_view t) { return SingleBlanks(t, n >= 1000 && n % 1000 == 0); }},
-    {"Esperanto", numberwords::SpellEsperanto, LatinEsperantoNumbers, true,
+    {"Esperanto",
+     numberwords::SpellEsperanto,
+     LatinEsperantoNumbers,
+     true,
      [](std::int32_t n, std::string_view t) { return SingleBlanks(t, n % 10 == 0); }},
-    {"LowGerman", numberwords::SpellLowGerman, Modulo11, true,
+    {"LowGerman",
+     numberwords::SpellLowGerman,
+     Modulo11,
+     true,
      [](std::int32_t, std::string_view t) { return Has(t, " ") ? "a blank" : nullptr; }},
     // A trailing blank comes from "honderd ", "duizend " or " miljoen " with
     // nothing behind. Two blanks stand only between "honderd" and "miljoen",
     // and always there when the count of a million is whole hundreds.
-    {"Dutch", numberwords::SpellDutch, Modulo11, true,
+    {"Dutch",
+     numberwords::SpellDutch,
+     Modulo11,
+     true,
      [](std::int32_t n, std::string_view t) -> const char* {
          if (Leading(t)) return "a leading blank";
          if (Trailing(t) != (n % 100 == 0)) return "a trailing blank where the number does not end in 00, or none";
@@ -219,9 +267,15 @@ const Shape kShapes[] = {
          return Has(t.substr(twice + 1), "  ") ? "two blanks twice" : nullptr;
      }},
     // Exactly one trailing blank, none in front, none doubled.
-    {"Polish", numberwords::SpellPolish, Domain, true,
+    {"Polish",
+     numberwords::SpellPolish,
+     Domain,
+     true,
      [](std::int32_t, std::string_view t) { return t.size() < 2 ? "too short" : SingleBlanks(t, true); }},
-    {"Russian", numberwords::SpellRussian, Domain, true,
+    {"Russian",
+     numberwords::SpellRussian,
+     Domain,
+     true,
      [](std::int32_t, std::string_view t) { return t.size() < 2 ? "too short" : SingleBlanks(t, true); }},
     // Where the blanks stand, from the digits alone:
     // - a leading blank exactly for 1000..1999;
@@ -231,7 +285,10 @@ const Shape kShapes[] = {
     //   before a thousands group of one that follows the millions, and before
     //   " millones " after a round count 200, 300, .. 900;
     // - never three.
-    {"Spanish", numberwords::SpellSpanish, SpanishNumbers, true,
+    {"Spanish",
+     numberwords::SpellSpanish,
+     SpanishNumbers,
+     true,
      [](std::int32_t n, std::string_view t) -> const char* {
          const std::int32_t m = n / 1000000;
          const std::int32_t c = n / 100000 % 10;
@@ -249,26 +306,39 @@ const Shape kShapes[] = {
      }},
     // A trailing blank exactly for multiples of 100; two blanks in a row
     // exactly where a thousands or millions count is a whole hundred.
-    {"Czech", numberwords::SpellCzech, Modulo13, true,
+    {"Czech",
+     numberwords::SpellCzech,
+     Modulo13,
+     true,
      [](std::int32_t n, std::string_view t) {
-         return KeptBlanks(t, n >= 100 && n % 100 == 0, WholeHundreds(n / 1'000 % 1'000) || WholeHundreds(n / 1'000'000));
+         return KeptBlanks(
+             t, n >= 100 && n % 100 == 0, WholeHundreds(n / 1'000 % 1'000) || WholeHundreds(n / 1'000'000));
      }},
     // A trailing blank exactly when the last three digits are 000 or
     // 100..999; two blanks in a row exactly where a thousands or millions
     // count is 100 or more.
-    {"Sorbian", numberwords::SpellSorbian, Modulo13, true,
+    {"Sorbian",
+     numberwords::SpellSorbian,
+     Modulo13,
+     true,
      [](std::int32_t n, std::string_view t) {
          return KeptBlanks(t, n % 1'000 == 0 || n % 1'000 >= 100, n / 1'000 % 1'000 >= 100 || n / 1'000'000 >= 100);
      }},
     // No leading or trailing blank, no two in a row, every blank right behind
     // "tausend" or "million".
-    {"ZwanzigEins", numberwords::SpellZwanzigEins, ConstructedNumbers, true,
+    {"ZwanzigEins",
+     numberwords::SpellZwanzigEins,
+     ConstructedNumbers,
+     true,
      [](std::int32_t, std::string_view t) -> const char* {
          if (const char* fault = SingleBlanks(t, false)) return fault;
          return BlanksBehind(t, {"tausend", "million"});
      }},
     // Two letters per digit and no blank at all.
-    {"Uni", numberwords::SpellUni, ConstructedNumbers, true,
+    {"Uni",
+     numberwords::SpellUni,
+     ConstructedNumbers,
+     true,
      [](std::int32_t n, std::string_view t) -> const char* {
          if (t.size() != 2 * std::to_string(n).size()) return "not two letters per digit";
          return Has(t, " ") ? "a blank" : nullptr;
@@ -313,8 +383,8 @@ TEST(WordParts, GreekScalePartThenTheRest) {
         const std::int32_t n = dist(rng);
         const std::int32_t scale = n >= 1000000 ? 1000000 : 1000;
         const std::int32_t rest = n % scale;
-        const std::string expected =
-            numberwords::SpellGreek(n - rest) + (rest == 0 ? std::string() : numberwords::SpellGreek(rest));
+        const std::string expected = numberwords::SpellGreek(n - rest) +
+                                     (rest == 0 ? std::string() : numberwords::SpellGreek(rest));
         ASSERT_EQ(numberwords::SpellGreek(n), expected) << "n = " << n;
     }
 }

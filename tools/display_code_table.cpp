@@ -14,8 +14,11 @@ int main() {
             const char32_t letter = numberwords::DisplayChar(font, static_cast<unsigned char>(byte));
             if (letter == 0) continue;
             const char32_t windows = numberwords::DisplayChar(DisplayFont::Verdana, static_cast<unsigned char>(byte));
-            std::printf("%s %02X %04X %04X\n", numberwords::FontFaceName(font).data(), byte,
-                        static_cast<unsigned>(letter), static_cast<unsigned>(windows));
+            std::printf("%s %02X %04X %04X\n",
+                        numberwords::FontFaceName(font).data(),
+                        byte,
+                        static_cast<unsigned>(letter),
+                        static_cast<unsigned>(windows));
         }
     }
 }

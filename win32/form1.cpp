@@ -34,8 +34,7 @@ void FitLabel(HWND label, HFONT font) {
     GetWindowTextW(label, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
     const SIZE size = win32::TextExtent(font, text);
-    SetWindowPos(label, nullptr, 0, 0, std::max<LONG>(size.cx, 1), size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(label, nullptr, 0, 0, std::max<LONG>(size.cx, 1), size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::string WindowText(HWND control) {
@@ -73,8 +72,8 @@ void TForm1::Create(HINSTANCE instance) {
     windowClass.lpfnWndProc = &TForm1::WindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     windowClass.lpszClassName = controlids::kFormClass;
@@ -84,9 +83,18 @@ void TForm1::Create(HINSTANCE instance) {
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT frame{0, 0, formlayout::kClientWidth, formlayout::kClientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    handle_ = CreateWindowExW(0, controlids::kFormClass, Text(formlayout::kTitle).c_str(), style, formlayout::kLeft,
-                              formlayout::kTop, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                              instance, this);
+    handle_ = CreateWindowExW(0,
+                              controlids::kFormClass,
+                              Text(formlayout::kTitle).c_str(),
+                              style,
+                              formlayout::kLeft,
+                              formlayout::kTop,
+                              frame.right - frame.left,
+                              frame.bottom - frame.top,
+                              nullptr,
+                              nullptr,
+                              instance,
+                              this);
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont()), FALSE);
     CreateControls();
     FormCreate();
@@ -94,8 +102,17 @@ void TForm1::Create(HINSTANCE instance) {
 
 HWND TForm1::MakeControl(const wchar_t* kind, const std::wstring& text, DWORD style, DWORD exStyle, int id, int left,
                          int top, int width, int height, HFONT font) {
-    HWND control = CreateWindowExW(exStyle, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, left, top, width, height,
-                                   handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+    HWND control = CreateWindowExW(exStyle,
+                                   kind,
+                                   text.c_str(),
+                                   WS_CHILD | WS_VISIBLE | style,
+                                   left,
+                                   top,
+                                   width,
+                                   height,
+                                   handle_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   GetModuleHandleW(nullptr),
                                    nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
@@ -106,8 +123,8 @@ void TForm1::CreateControls() {
     using namespace formlayout;
     namespace id = controlids;
     const auto label = [this](std::string_view text, int controlId, const Rect& at, HFONT font) {
-        HWND control = MakeControl(L"STATIC", Text(text), SS_LEFT | SS_NOPREFIX, 0, controlId, at.Left, at.Top,
-                                   at.Width, at.Height, font);
+        HWND control = MakeControl(
+            L"STATIC", Text(text), SS_LEFT | SS_NOPREFIX, 0, controlId, at.Left, at.Top, at.Width, at.Height, font);
         FitLabel(control, font);
         return control;
     };
@@ -117,24 +134,54 @@ void TForm1::CreateControls() {
     Label4 = label(kLabel4Text, id::kLabel4, kLabel4, RedLabelFont());
 
     const auto edit = [this](std::string_view text, int controlId, const Rect& at) {
-        return MakeControl(L"EDIT", Text(text), WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE, controlId,
-                           at.Left, at.Top, at.Width, at.Height, WindowFont());
+        return MakeControl(L"EDIT",
+                           Text(text),
+                           WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
+                           WS_EX_CLIENTEDGE,
+                           controlId,
+                           at.Left,
+                           at.Top,
+                           at.Width,
+                           at.Height,
+                           WindowFont());
     };
     Edit1 = edit(kEdit1Text, id::kEdit1, kEdit1);
     Edit2 = edit(kEdit2Text, id::kEdit2, kEdit2);
-    Button1 = MakeControl(L"BUTTON", Text(kButton1Text), WS_TABSTOP | BS_DEFPUSHBUTTON, 0, id::kButton1,
-                          kButton1.Left, kButton1.Top, kButton1.Width, kButton1.Height, WindowFont());
+    Button1 = MakeControl(L"BUTTON",
+                          Text(kButton1Text),
+                          WS_TABSTOP | BS_DEFPUSHBUTTON,
+                          0,
+                          id::kButton1,
+                          kButton1.Left,
+                          kButton1.Top,
+                          kButton1.Width,
+                          kButton1.Height,
+                          WindowFont());
 
-    RadioGroup1 = MakeControl(L"BUTTON", Text(kRadioGroup1Text), BS_GROUPBOX, 0, id::kRadioGroup1, kRadioGroup1.Left,
-                              kRadioGroup1.Top, kRadioGroup1.Width, kRadioGroup1.Height, WindowFont());
+    RadioGroup1 = MakeControl(L"BUTTON",
+                              Text(kRadioGroup1Text),
+                              BS_GROUPBOX,
+                              0,
+                              id::kRadioGroup1,
+                              kRadioGroup1.Left,
+                              kRadioGroup1.Top,
+                              kRadioGroup1.Width,
+                              kRadioGroup1.Height,
+                              WindowFont());
     const auto& languages = numberwords::LanguageTable;
     radioCount_ = static_cast<int>(std::min<std::size_t>(languages.size(), std::size(radioItems_)));
     for (int p = 0; p < radioCount_; ++p) {
         const Rect at = RadioItem(p, radioCount_);
         // The first item opens the group that the arrows move in.
-        radioItems_[p] = MakeControl(L"BUTTON", Text(languages[static_cast<std::size_t>(p)].Caption),
-                                     BS_AUTORADIOBUTTON | (p == 0 ? WS_GROUP : 0), 0, id::kFirstRadioItem + p,
-                                     kRadioGroup1.Left + at.Left, kRadioGroup1.Top + at.Top, at.Width, at.Height,
+        radioItems_[p] = MakeControl(L"BUTTON",
+                                     Text(languages[static_cast<std::size_t>(p)].Caption),
+                                     BS_AUTORADIOBUTTON | (p == 0 ? WS_GROUP : 0),
+                                     0,
+                                     id::kFirstRadioItem + p,
+                                     kRadioGroup1.Left + at.Left,
+                                     kRadioGroup1.Top + at.Top,
+                                     at.Width,
+                                     at.Height,
                                      WindowFont());
     }
     SendMessageW(radioItems_[0], BM_SETCHECK, BST_CHECKED, 0);
@@ -269,7 +316,7 @@ LRESULT TForm1::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_CONTEXTMENU: {
             const auto control = reinterpret_cast<HWND>(wParam);
-            win32::ListBox* list = control == ListBox1.Handle() ? &ListBox1
+            win32::ListBox* list = control == ListBox1.Handle()   ? &ListBox1
                                    : control == ListBox2.Handle() ? &ListBox2
                                                                   : nullptr;
             if (list == nullptr) break;
@@ -299,11 +346,8 @@ LRESULT TForm1::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             DestroyWindow(handle_);
             return 0;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            break;
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        default: break;
     }
     return DefWindowProcW(handle_, msg, wParam, lParam);
 }

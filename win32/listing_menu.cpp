@@ -69,10 +69,10 @@ bool ListingMenu::SaveTo(const std::wstring& path, row_formats::Format format) {
     const std::optional<std::wstring> problem = win32::SaveFile(path, Rows(format, 0, RowCount()));
     SetCursor(cursor);
     if (!problem) return true;
-    win32::ShowMessage(form_.Handle(),
-                       "Die Datei \"" + win32::ToUtf8(path) + "\" konnte nicht gespeichert werden:\n" +
-                           win32::ToUtf8(*problem),
-                       MB_ICONERROR);
+    win32::ShowMessage(
+        form_.Handle(),
+        "Die Datei \"" + win32::ToUtf8(path) + "\" konnte nicht gespeichert werden:\n" + win32::ToUtf8(*problem),
+        MB_ICONERROR);
     return false;
 }
 
@@ -80,7 +80,9 @@ void ListingMenu::Show(win32::ListBox& list, POINT at) {
     if (at.x == -1 && at.y == -1) {
         RECT row{};
         const int selected = list.ItemIndex();
-        if (selected < 0 || SendMessageW(list.Handle(), LB_GETITEMRECT, static_cast<WPARAM>(selected),
+        if (selected < 0 || SendMessageW(list.Handle(),
+                                         LB_GETITEMRECT,
+                                         static_cast<WPARAM>(selected),
                                          reinterpret_cast<LPARAM>(&row)) == LB_ERR) {
             row = RECT{0, 0, 0, 0};
         }

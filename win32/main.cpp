@@ -1,6 +1,6 @@
 // zifferlinge.exe: the window program for Windows. It takes no command line.
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include "display_fonts.h"
 #include "form1.h"

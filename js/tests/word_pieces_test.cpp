@@ -98,24 +98,27 @@ TEST(WordPieces, JoinedPiecesAreTheWordsOfEveryPairOfParts) {
         for (const std::uint64_t v : {b - 1, b / 10, b / 10 + 1, b / 100, b / 100 + 1}) values.push_back(v);
         const std::uint64_t others[] = {0, 7, b - 1};
         std::string examples;
-        const std::uint64_t bad = Mismatches(language, [&](auto check) {
-            for (std::uint64_t high = 0; high < highs; ++high) {
-                for (const std::uint64_t v : values) {
-                    for (const std::uint64_t other : others) {
-                        if (high + v + other == 0) continue;
-                        check(high * b2 + v * b + other);  // high and middle
-                        check(high * b2 + other * b + v);  // high and last
+        const std::uint64_t bad = Mismatches(
+            language,
+            [&](auto check) {
+                for (std::uint64_t high = 0; high < highs; ++high) {
+                    for (const std::uint64_t v : values) {
+                        for (const std::uint64_t other : others) {
+                            if (high + v + other == 0) continue;
+                            check(high * b2 + v * b + other);  // high and middle
+                            check(high * b2 + other * b + v);  // high and last
+                        }
                     }
                 }
-            }
-            for (const std::uint64_t middle : values) {
-                for (const std::uint64_t last : values) {
-                    for (const std::uint64_t high : {std::uint64_t{0}, std::uint64_t{1}, highs - 1}) {
-                        if (high * b2 + middle * b + last != 0) check(high * b2 + middle * b + last);
+                for (const std::uint64_t middle : values) {
+                    for (const std::uint64_t last : values) {
+                        for (const std::uint64_t high : {std::uint64_t{0}, std::uint64_t{1}, highs - 1}) {
+                            if (high * b2 + middle * b + last != 0) check(high * b2 + middle * b + last);
+                        }
                     }
                 }
-            }
-        }, examples);
+            },
+            examples);
         if (bad != 0) failures[&language - Models().data()] = language.code + ": " + std::to_string(bad) + examples;
     });
     for (const std::string& failure : failures) EXPECT_EQ(failure, "");
@@ -127,9 +130,12 @@ TEST(WordPieces, JoinedPiecesAreTheWordsOfEveryNumber) {
     std::vector<std::string> failures(Models().size());
     ForEachLanguage([&](const Learnt& language) {
         std::string examples;
-        const std::uint64_t bad = Mismatches(language, [&](auto check) {
-            for (std::uint64_t n = 1; n <= static_cast<std::uint64_t>(language.model->Last()); ++n) check(n);
-        }, examples);
+        const std::uint64_t bad = Mismatches(
+            language,
+            [&](auto check) {
+                for (std::uint64_t n = 1; n <= static_cast<std::uint64_t>(language.model->Last()); ++n) check(n);
+            },
+            examples);
         if (bad != 0) failures[&language - Models().data()] = language.code + ": " + std::to_string(bad) + examples;
     });
     for (const std::string& failure : failures) EXPECT_EQ(failure, "");

@@ -179,7 +179,8 @@ std::unique_ptr<LearntWords> Learn(int position) {
     if (!model) return nullptr;
     auto words = std::make_unique<LearntWords>();
     const std::string_view bytes = model->Bytes();
-    for (const char byte : bytes) words->width = font.notNarrow[static_cast<unsigned char>(byte)] != 0 ? 2 : words->width;
+    for (const char byte : bytes)
+        words->width = font.notNarrow[static_cast<unsigned char>(byte)] != 0 ? 2 : words->width;
     words->letters.resize(words->width * bytes.size() + kCopySlack);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char16_t letter = font.units[static_cast<unsigned char>(bytes[i])];
@@ -208,7 +209,8 @@ std::vector<unsigned char> joined;
 // Copies the letters of piece `id`.
 [[gnu::noinline]] unsigned char* CopyPiece(unsigned char* out, const LearntWords& words, std::uint32_t id) {
     const std::uint32_t start = words.model->Offset(id);
-    return CopyBytes(out, words.letters.data() + words.width * start, words.width * (words.model->Offset(id + 1) - start));
+    return CopyBytes(
+        out, words.letters.data() + words.width * start, words.width * (words.model->Offset(id + 1) - start));
 }
 
 // The words of first, first + 1, ... (count numbers, all of which the model
@@ -424,12 +426,13 @@ void zl_list_range(std::size_t fromSize, int position) {
     bytes += bounds.ToText;
     textSize = 0;
     ends.clear();
-    listing::ForEachRow(bounds, static_cast<std::size_t>(position), [&](std::string_view numeral, std::string_view words) {
-        bytes += numeral;
-        bytes += '\n';
-        AppendText(words, font);
-        ends.push_back(static_cast<std::uint32_t>(textSize));
-    });
+    listing::ForEachRow(
+        bounds, static_cast<std::size_t>(position), [&](std::string_view numeral, std::string_view words) {
+            bytes += numeral;
+            bytes += '\n';
+            AppendText(words, font);
+            ends.push_back(static_cast<std::uint32_t>(textSize));
+        });
     const auto rowCount = static_cast<std::uint32_t>(ends.size());
     std::string head;
     AppendUint32(head, static_cast<std::uint32_t>(bounds.From));
@@ -448,8 +451,8 @@ void zl_list_range(std::size_t fromSize, int position) {
 // converter's own bytes. Returns how many.
 std::size_t zl_parse(int position, int exact, int converterBytes) {
     const auto form = converterBytes != 0 ? bindings::TextForm::Bytes : bindings::TextForm::RealLetters;
-    const std::vector<std::int32_t> numbers =
-        bindings::Parse(static_cast<std::size_t>(position), input, form, exact != 0);
+    const std::vector<std::int32_t> numbers = bindings::Parse(
+        static_cast<std::size_t>(position), input, form, exact != 0);
     ends.resize(numbers.size());
     std::copy(numbers.begin(), numbers.end(), ends.begin());
     return numbers.size();

@@ -17,7 +17,8 @@ constexpr std::uint32_t kBases[] = {1000, 10000};
 // How many high parts fit: 0 .. HighCount - 1.
 std::uint32_t HighCount(std::uint32_t base) {
     const std::uint64_t square = std::uint64_t{base} * base;
-    return static_cast<std::uint32_t>(std::min<std::uint64_t>(base, (std::uint64_t{INT32_MAX} - (square - 1)) / square + 1));
+    return static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(base, (std::uint64_t{INT32_MAX} - (square - 1)) / square + 1));
 }
 
 // What stands in a part of a number: nothing, the value of the piece at
@@ -54,10 +55,18 @@ constexpr Cut kCuts[] = {
 // The numbers in which every piece is checked: each form of each table, with
 // the other parts of each sample value.
 constexpr Number kChecks[] = {
-    {kValue, kZero, kZero},     {kValue, kSample, kZero},   {kValue, kZero, kSample},
-    {kValue, kSample, kSample}, {kZero, kValue, kZero},     {kZero, kValue, kSample},
-    {kSample, kValue, kZero},   {kSample, kValue, kSample}, {kZero, kZero, kValue},
-    {kZero, kSample, kValue},   {kSample, kZero, kValue},   {kSample, kSample, kValue},
+    {kValue, kZero, kZero},
+    {kValue, kSample, kZero},
+    {kValue, kZero, kSample},
+    {kValue, kSample, kSample},
+    {kZero, kValue, kZero},
+    {kZero, kValue, kSample},
+    {kSample, kValue, kZero},
+    {kSample, kValue, kSample},
+    {kZero, kZero, kValue},
+    {kZero, kSample, kValue},
+    {kSample, kZero, kValue},
+    {kSample, kSample, kValue},
 };
 
 // Values that languages write specially (a piece may cling to one of them,
@@ -139,10 +148,10 @@ private:
     [[gnu::noinline]] std::uint64_t Compose(const Number& number, std::uint32_t value, std::uint32_t sample) const {
         const auto part = [&](Slot slot, bool high) -> std::uint64_t {
             switch (slot) {
-            case kZero: return 0;
-            case kValue: return value;
-            case kReference: return Reference(high);
-            case kSample: return high ? 1 + (sample - 1) % (highCount_ - 1) : sample;
+                case kZero: return 0;
+                case kValue: return value;
+                case kReference: return Reference(high);
+                case kSample: return high ? 1 + (sample - 1) % (highCount_ - 1) : sample;
             }
             return 0;
         };

@@ -84,7 +84,8 @@ public:
         const std::uint32_t middle = rest / base_;
         const std::uint32_t last = rest - middle * base_;
         Parts parts;
-        if (high != 0) parts.high = Id(middle != 0 ? kHighBeforeMiddle : last != 0 ? kHighBeforeLast : kHighAlone, high);
+        if (high != 0)
+            parts.high = Id(middle != 0 ? kHighBeforeMiddle : last != 0 ? kHighBeforeLast : kHighAlone, high);
         if (middle != 0) parts.middle = Id(kMiddleAlone + (high != 0 ? 2 : 0) + (last != 0 ? 1 : 0), middle);
         if (last != 0) parts.last = Id((high | middle) != 0 ? kLastAfter : kLastAlone, last);
         return parts;

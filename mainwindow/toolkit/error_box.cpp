@@ -11,8 +11,8 @@ QString ErrorBoxText(const std::exception& e) {
 }
 
 std::unique_ptr<QMessageBox> MakeErrorBox(const std::exception& e, QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationName(),
-                                             ErrorBoxText(e), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, QApplication::applicationName(), ErrorBoxText(e), QMessageBox::Ok, parent);
     return box;
 }
 

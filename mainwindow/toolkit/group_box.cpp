@@ -1,8 +1,8 @@
 #include "group_box.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QStyle>
-#include <qdrawutil.h>
 
 namespace toolkit {
 
@@ -23,8 +23,13 @@ void GroupBox::paintEvent(QPaintEvent*) {
     qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1, 0);
     painter.restore();
 
-    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                          title(), QPalette::WindowText);
+    style()->drawItemText(&painter,
+                          caption,
+                          Qt::AlignCenter | Qt::TextShowMnemonic,
+                          palette(),
+                          isEnabled(),
+                          title(),
+                          QPalette::WindowText);
 }
 
 }  // namespace toolkit

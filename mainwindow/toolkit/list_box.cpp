@@ -1,17 +1,17 @@
 #include "list_box.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QtMath>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -19,9 +19,7 @@ namespace toolkit {
 
 // ---- model ---------------------------------------------------------------
 
-int ListBoxModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : announced_;
-}
+int ListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : announced_; }
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= announced_) return {};
@@ -29,12 +27,9 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             // Decoded only when a row is drawn, so that filling the list costs no conversion.
             return code_->Glyphs(Item(index.row()));
-        case kLettersRole:
-            return code_->Letters(Item(index.row()));
-        case Qt::SizeHintRole:
-            return QSize(1, rowHeight_);
-        default:
-            return {};
+        case kLettersRole: return code_->Letters(Item(index.row()));
+        case Qt::SizeHintRole: return QSize(1, rowHeight_);
+        default: return {};
     }
 }
 
@@ -118,9 +113,10 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     text.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
     text.backgroundBrush = Qt::NoBrush;
     if (row.state & QStyle::State_Selected) {
-        text.palette.setColor(QPalette::Text, row.palette.color(row.state & QStyle::State_Active ? QPalette::Active
-                                                                                                 : QPalette::Inactive,
-                                                                QPalette::HighlightedText));
+        text.palette.setColor(
+            QPalette::Text,
+            row.palette.color(row.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive,
+                              QPalette::HighlightedText));
     }
     style->drawControl(QStyle::CE_ItemViewItem, &text, painter, row.widget);
 }
@@ -156,14 +152,10 @@ bool IsScrollAction(QEvent* e, bool buttonHeld) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        case QEvent::Timer:
-            return buttonHeld;
-        case QEvent::MouseMove:
-            return static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
-        default:
-            return false;
+        case QEvent::Wheel: return true;
+        case QEvent::Timer: return buttonHeld;
+        case QEvent::MouseMove: return static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
+        default: return false;
     }
 }
 
@@ -224,7 +216,9 @@ int ListBox::Count() const { return model_.Stored(); }
 
 std::string_view ListBox::Item(int row) const { return model_.Item(row); }
 
-QString ListBox::DisplayText(int row) const { return model_.data(model_.index(row), ListBoxModel::kLettersRole).toString(); }
+QString ListBox::DisplayText(int row) const {
+    return model_.data(model_.index(row), ListBoxModel::kLettersRole).toString();
+}
 
 int ListBox::ItemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
@@ -334,8 +328,8 @@ void ListBox::keyPressEvent(QKeyEvent* e) {
     }
     // With nothing selected, the first step selects the row with the focus
     // frame (the first row after a listing) instead of passing it by.
-    if ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) && e->modifiers() == Qt::NoModifier &&
-        ItemIndex() < 0 && model_.rowCount() > 0) {
+    if ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) && e->modifiers() == Qt::NoModifier && ItemIndex() < 0 &&
+        model_.rowCount() > 0) {
         const QModelIndex row = currentIndex().isValid() ? currentIndex() : model_.index(0);
         selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(row, EnsureVisible);

@@ -149,7 +149,7 @@ public:
 
     // Font and geometry.
     void SetListFont(const QFont& font, const ItemCode& code);  // the code the font draws the items in
-    void SetListHeight(int height);       // trimmed to whole rows when integral
+    void SetListHeight(int height);                             // trimmed to whole rows when integral
     int ListHeight() const { return height(); }
     void SetIntegralHeight(bool on);
     int RowHeight() const;
@@ -170,8 +170,7 @@ protected:
     bool viewportEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:
     friend class ListScrollBar;

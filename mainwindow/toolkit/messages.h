@@ -16,7 +16,7 @@ struct TMessage {
     unsigned Msg = WM_OTHER;
     QEvent* Event = nullptr;
     QObject* Receiver = nullptr;  // the list's viewport or its scroll bar
-    bool Result = false;  // true when the default handling consumed the event
+    bool Result = false;          // true when the default handling consumed the event
 };
 
 }  // namespace toolkit

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "staged_rewrites.h"
 #include "letter_keys.h"
 #include "numberwords/display_code.h"
 #include "numberwords/spell.h"
+#include "staged_rewrites.h"
 #include "word_grammar.h"
 
 namespace numberwords::parsing {

@@ -43,8 +43,9 @@ constexpr LanguageRules kRows[] = {
     /*  0 */ OneWord("de"),
     // Hundreds and thousands end in a blank; "million" is glued to both sides,
     // so whole millions end without one.
-    /*  1 */ SingleBlanks("da", {"n%100==0 && n%1000000!=0",
-                                 [](std::uint32_t n) { return n % 100 == 0 && n % 1'000'000 != 0; }}),
+    /*  1 */
+    SingleBlanks("da",
+                 {"n%100==0 && n%1000000!=0", [](std::uint32_t n) { return n % 100 == 0 && n % 1'000'000 != 0; }}),
     /*  2 */ SingleBlanks("en", kNever),
     /*  3 */ SingleBlanks("eo", kUnitsZero, true),
     /*  4 */ SingleBlanks("fr", kNever, true),
@@ -54,40 +55,67 @@ constexpr LanguageRules kRows[] = {
     /*  8 */ {"ja-Latn", 1, kNever, kUnitsZeroNotTen, kNever, " -", {}, false},
     /*  9 */ SingleBlanks("la", kWholeThousand, true),
     // "honderd " keeps its blank in front of " miljoen ".
-    /* 10 */ {"nl", 2, kNever, kWholeHundred,
-              {"n/1000000 in 100..900 step 100", [](std::uint32_t n) { return WholeHundreds(Millions(n)); }},
-              {}, {}, false},
+    /* 10 */
+    {"nl",
+     2,
+     kNever,
+     kWholeHundred,
+     {"n/1000000 in 100..900 step 100", [](std::uint32_t n) { return WholeHundreds(Millions(n)); }},
+     {},
+     {},
+     false},
     /* 11 */ OneWord("nds"),
     /* 12 */ SingleBlanks("pl", kAlways),
     /* 13 */ SingleBlanks("ru", kAlways),
     /* 14 */ SingleBlanks("sv", kWholeThousand),
     // Every hundreds group ends in a blank, and so does a count of 100 or more
     // in front of " tysac " or the million word.
-    /* 15 */ {"hsb", 2, kNever,
-              {"n%1000==0 || n%1000>=100", [](std::uint32_t n) { return n % 1000 == 0 || n % 1000 >= 100; }},
-              {"(n/1000)%1000>=100 || n/1000000>=100",
-               [](std::uint32_t n) { return ThousandsGroup(n) >= 100 || Millions(n) >= 100; }},
-              {}, {}, false},
+    /* 15 */
+    {"hsb",
+     2,
+     kNever,
+     {"n%1000==0 || n%1000>=100", [](std::uint32_t n) { return n % 1000 == 0 || n % 1000 >= 100; }},
+     {"(n/1000)%1000>=100 || n/1000000>=100",
+      [](std::uint32_t n) { return ThousandsGroup(n) >= 100 || Millions(n) >= 100; }},
+     {},
+     {},
+     false},
     // " mil " leads from 1000 to 1999; "cien" is the one hundreds piece
     // without a blank; two blanks where a blank-ended piece meets " mil " or
     // " millones ".
-    /* 16 */ {"es", 2, {"1000<=n<=1999", [](std::uint32_t n) { return n >= 1000 && n <= 1999; }},
-              {"n%100==0 && n%1000!=100", [](std::uint32_t n) { return n % 100 == 0 && n % 1000 != 100; }},
-              {"(n/1000)%1000 in 200..900 step 100 || (n>=1000000 && (n/1000)%1000==1) || "
-               "n/1000000 in 200..900 step 100",
-               [](std::uint32_t n) {
-                   const std::uint32_t t = ThousandsGroup(n), m = Millions(n);
-                   return (t >= 200 && WholeHundreds(t)) || (m >= 1 && t == 1) || (m >= 200 && WholeHundreds(m));
-               }},
-              {}, {}, true},
-    /* 17 */ {"cs", 2, kNever, kWholeHundred,
-              {"(n/1000)%1000 or n/1000000 in 100..900 step 100",
-               [](std::uint32_t n) { return WholeHundreds(ThousandsGroup(n)) || WholeHundreds(Millions(n)); }},
-              {}, {}, false},
-    /* 18 */ {"tr", 2, kNever, kWholeHundred,
-              {"(n/1000)%1000 or n/1000000 in 100..900 step 100",
-               [](std::uint32_t n) { return WholeHundreds(ThousandsGroup(n)) || WholeHundreds(Millions(n)); }},
-              {}, {}, false},
+    /* 16 */
+    {"es",
+     2,
+     {"1000<=n<=1999", [](std::uint32_t n) { return n >= 1000 && n <= 1999; }},
+     {"n%100==0 && n%1000!=100", [](std::uint32_t n) { return n % 100 == 0 && n % 1000 != 100; }},
+     {"(n/1000)%1000 in 200..900 step 100 || (n>=1000000 && (n/1000)%1000==1) || " "n/1000000 in 200..900 step 100",
+      [](std::uint32_t n) {
+          const std::uint32_t t = ThousandsGroup(n), m = Millions(n);
+          return (t >= 200 && WholeHundreds(t)) || (m >= 1 && t == 1) || (m >= 200 && WholeHundreds(m));
+      }},
+     {},
+     {},
+     true},
+    /* 17 */
+    {"cs",
+     2,
+     kNever,
+     kWholeHundred,
+     {"(n/1000)%1000 or n/1000000 in 100..900 step 100",
+      [](std::uint32_t n) { return WholeHundreds(ThousandsGroup(n)) || WholeHundreds(Millions(n)); }},
+     {},
+     {},
+     false},
+    /* 18 */
+    {"tr",
+     2,
+     kNever,
+     kWholeHundred,
+     {"(n/1000)%1000 or n/1000000 in 100..900 step 100",
+      [](std::uint32_t n) { return WholeHundreds(ThousandsGroup(n)) || WholeHundreds(Millions(n)); }},
+     {},
+     {},
+     false},
     /* 19 */ OneWord("hu"),
     // One syllable per decimal digit: different numbers, different texts.
     /* 20 */ OneWord("uni", true),
@@ -134,7 +162,8 @@ const std::array<ByteSet, numberwords::kLanguageCount>& DefinedBytes() {
         std::array<ByteSet, numberwords::kLanguageCount> s{};
         for (std::size_t p = 0; p < s.size(); ++p) {
             const numberwords::DisplayFont font = numberwords::LanguageFont(p);
-            for (unsigned b = 0; b < 256; ++b) s[p][b] = numberwords::DisplayChar(font, static_cast<unsigned char>(b)) != 0;
+            for (unsigned b = 0; b < 256; ++b)
+                s[p][b] = numberwords::DisplayChar(font, static_cast<unsigned char>(b)) != 0;
         }
         return s;
     }();
@@ -142,8 +171,8 @@ const std::array<ByteSet, numberwords::kLanguageCount>& DefinedBytes() {
 }
 
 bool BlankAllowedAfter(std::string_view before, const std::array<std::string_view, 2>& words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](std::string_view w) { return !w.empty() && before.ends_with(w); });
+    return std::any_of(
+        words.begin(), words.end(), [&](std::string_view w) { return !w.empty() && before.ends_with(w); });
 }
 
 // A blank at the edge, and exactly one there.

@@ -476,18 +476,19 @@ private slots:
                          qPrintable(QString("%1 answers, %2 committed").arg(answers).arg(committed)));
             }
             // Answers 1 to that count, each once and whole.
-            QCOMPARE(database
-                         .Value("SELECT count(DISTINCT number) FROM answers WHERE answer LIKE 'answer ' || number || ' "
-                                "x%'" " AND length(answer) = length(number) + 208 AND number BETWEEN 1 AND " +
-                                QString::number(answers))
-                         .toInt(),
-                     answers);
+            QCOMPARE(
+                database
+                    .Value(
+                        "SELECT count(DISTINCT number) FROM answers WHERE answer LIKE 'answer ' || number || ' " "x%'" " AND length(answer) = length(number) + 208 AND number BETWEEN 1 AND " +
+                        QString::number(answers))
+                    .toInt(),
+                answers);
             // Each answer and its card were written together.
             QCOMPARE(database.Value("SELECT count(*) FROM cards").toInt(), answers);
             QCOMPARE(
                 database
-                    .Value("SELECT count(*) FROM answers a JOIN cards c ON c.number = a.number AND " "c.repetitions = "
-                                                                                                     "a.number")
+                    .Value(
+                        "SELECT count(*) FROM answers a JOIN cards c ON c.number = a.number AND " "c.repetitions " "= " "a.number")
                     .toInt(),
                 answers);
         }
@@ -509,8 +510,9 @@ private slots:
             QCOMPARE(database.Value("PRAGMA user_version").toInt(), 1);
             QSqlQuery insert(raw);
             QVERIFY(
-                insert.exec("INSERT INTO answers (answered_at, day, language, direction, number, answer, verdict, "
-                            "quality)" " VALUES (1, 20000, 'de', 'number-words', 21, 'einundzwanzig', 2, 5)"));
+                insert
+                    .exec(
+                        "INSERT INTO answers (answered_at, day, language, direction, number, answer, verdict, " "qualit" "y)" " " "V" "A" "L" "U" "E" "S" " " "(" "1" "," " " "2" "0" "0" "0" "0" "," " " "'" "d" "e" "'" "," " " "'" "n" "u" "m" "b" "e" "r" "-" "w" "o" "r" "d" "s" "'" "," " " "2" "1" "," " " "'" "e" "i" "n" "u" "n" "d" "z" "w" "a" "n" "z" "i" "g" "'" "," " " "2" "," " " "5" ")"));
         }
         {
             PracticeStore store(folder.path());

@@ -56,7 +56,7 @@ private:
 
 // Runs the tool with `args`; stdin is `input`, or the file `stdinPath` when given.
 CliOutcome RunCli(const std::vector<std::string>& args, const std::string& input = "", Output output = Output::File,
-           bool ignoreSigpipe = false, const char* stdinPath = nullptr) {
+                  bool ignoreSigpipe = false, const char* stdinPath = nullptr) {
     TempDir dir;
     const std::string& base = dir.Path();
     std::ofstream(base + "/in", std::ios::binary) << input;
@@ -109,8 +109,8 @@ CliOutcome RunCli(const std::vector<std::string>& args, const std::string& input
 }
 
 std::string Row(std::int32_t n) {
-    return std::to_string(n) + "\t" + numberwords::WordsToUtf8(numberwords::SpellGerman(n), numberwords::DisplayFont::Verdana) +
-           "\n";
+    return std::to_string(n) + "\t" +
+           numberwords::WordsToUtf8(numberwords::SpellGerman(n), numberwords::DisplayFont::Verdana) + "\n";
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -192,10 +192,13 @@ TEST(CliHostile, BadRangeOptionsAreUsageErrors) {
 }
 
 TEST(CliHostile, LanguageNamesThatAreNotUtf8) {
-    for (const std::string& name : {std::string("\xC3"), std::string("D\xE4nisch"), std::string("\xC0\xAF"),
-                                    std::string("\xED\xA0\x80"), std::string(100'000, '\xFF')}) {
-        for (const std::vector<std::string>& args : {std::vector<std::string>{"spell", name, "1"},
-                                                     std::vector<std::string>{"list", name, "1", "2"}}) {
+    for (const std::string& name : {std::string("\xC3"),
+                                    std::string("D\xE4nisch"),
+                                    std::string("\xC0\xAF"),
+                                    std::string("\xED\xA0\x80"),
+                                    std::string(100'000, '\xFF')}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"spell", name, "1"}, std::vector<std::string>{"list", name, "1", "2"}}) {
             const CliOutcome r = RunCli(args);
             EXPECT_EQ(r.status, 2) << args[0] << " with a name of " << name.size() << " bytes";
             EXPECT_EQ(r.out, "");
@@ -224,9 +227,8 @@ TEST(CliHostile, UnreadableInput) {
 TEST(CliHostile, OutputThatCannotBeWritten) {
     std::string million;
     for (int n = 1; n <= 1'000'000; ++n) million += std::to_string(n) + "\n";
-    const std::vector<std::vector<std::string>> calls = {{"spell", "de", "--from", "1", "--to", "1000000"},
-                                                         {"spell", "de"},
-                                                         {"list", "de", "1", "25000"}};
+    const std::vector<std::vector<std::string>> calls = {
+        {"spell", "de", "--from", "1", "--to", "1000000"}, {"spell", "de"}, {"list", "de", "1", "25000"}};
     for (const auto& call : calls) {
         SCOPED_TRACE(call.size() == 2 ? "numbers on standard input" : call[0] + " " + call.back());
         for (Output output : {Output::DevFull, Output::Closed, Output::PipeClosedAfterFirstLine}) {
@@ -270,21 +272,21 @@ TEST(CliHostile, EveryCommandReportsOutputItCouldNotWrite) {
 // invisible or reordering characters are escaped, printable text stays.
 TEST(CliHostile, MessagesShowInputSafely) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                // a surrogate
-        {"\xC0\xAF", "\\xC0\\xAF"},                          // overlong '/'
-        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},                 // overlong '/' in three bytes
-        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},        // above U+10FFFF
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+        {"\xC0\xAF", "\\xC0\\xAF"},                    // overlong '/'
+        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},           // overlong '/' in three bytes
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // above U+10FFFF
         {"\xF8\x88\x80\x80\x80", "\\xF8\\x88\\x80\\x80\\x80"},
-        {"5\xE2\x82", "5\\xE2\\x82"},                        // a sequence cut short
-        {"\xC2\xA0" "5", "\\u{00A0}5"},                      // a no-break space looks like a blank
-        {"1\xE2\x80\xAE" "23", "1\\u{202E}23"},              // right-to-left override
-        {"1\xE2\x80\x8B" "2", "1\\u{200B}2"},                // zero-width space
-        {"\xEF\xBB\xBF" "7", "\\u{FEFF}7"},                  // a byte-order mark inside an argument
-        {"\xC2\x85", "\\u{0085}"},                           // a C1 control
-        {"\xF3\xA0\x80\x81", "\\u{E0001}"},                  // a language tag
-        {"\xF4\x8F\xBF\xBF", "\\u{10FFFF}"},                 // a non-character
-        {"\x1B[2J\t\x7F", "\\x1B[2J\\x09\\x7F"},             // controls
-        {"say \"hi\" \\", "say \\x22hi\\x22 \\x5C"},         // the quote itself
+        {"5\xE2\x82", "5\\xE2\\x82"},                 // a sequence cut short
+        {"\xC2\xA0" "5", "\\u{00A0}5"},               // a no-break space looks like a blank
+        {"1\xE2\x80\xAE" "23", "1\\u{202E}23"},       // right-to-left override
+        {"1\xE2\x80\x8B" "2", "1\\u{200B}2"},         // zero-width space
+        {"\xEF\xBB\xBF" "7", "\\u{FEFF}7"},           // a byte-order mark inside an argument
+        {"\xC2\x85", "\\u{0085}"},                    // a C1 control
+        {"\xF3\xA0\x80\x81", "\\u{E0001}"},           // a language tag
+        {"\xF4\x8F\xBF\xBF", "\\u{10FFFF}"},          // a non-character
+        {"\x1B[2J\t\x7F", "\\x1B[2J\\x09\\x7F"},      // controls
+        {"say \"hi\" \\", "say \\x22hi\\x22 \\x5C"},  // the quote itself
         {"zw\xC3\xB6lf \xE4\xBA\x8C \xF0\x9F\x98\x80", "zw\xC3\xB6lf \xE4\xBA\x8C \xF0\x9F\x98\x80"},  // printable
     };
     for (const auto& [argument, shown] : cases) {
@@ -411,7 +413,8 @@ TEST(CliHostile, MessagesAndRowsKeepTheirOrderInOneStream) {
     std::string alternating, alternatingCombined;
     for (int n = 1; n <= 20'000; ++n) {
         alternating += n % 3 == 0 ? "x\n" : std::to_string(n) + "\n";
-        alternatingCombined += n % 3 == 0 ? "zifferlinge-cli: line " + std::to_string(n) + ": invalid number \"x\"\n" : Row(n);
+        alternatingCombined += n % 3 == 0 ? "zifferlinge-cli: line " + std::to_string(n) + ": invalid number \"x\"\n"
+                                          : Row(n);
     }
     struct Case {
         std::vector<std::string> args;

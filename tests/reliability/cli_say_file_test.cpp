@@ -50,7 +50,7 @@ public:
 
 private:
     static void Remove(const std::string& path) {
-        struct stat st {};
+        struct stat st{};
         if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
             if (DIR* dir = opendir(path.c_str())) {
                 while (const dirent* entry = readdir(dir)) {
@@ -77,7 +77,7 @@ std::map<std::string, std::string> Snapshot(const std::string& folder, const std
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
         const std::string path = folder + "/" + name;
-        struct stat st {};
+        struct stat st{};
         lstat(path.c_str(), &st);
         std::string what = std::to_string(st.st_mode);
         if (S_ISLNK(st.st_mode)) {
@@ -88,7 +88,8 @@ std::map<std::string, std::string> Snapshot(const std::string& folder, const std
             what += " device " + std::to_string(major(st.st_rdev)) + "," + std::to_string(minor(st.st_rdev));
         } else if (S_ISREG(st.st_mode)) {
             const std::string bytes = ReadAll(path);  // named by its size and hash: a WAV is long
-            what += " " + std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes));
+            what += " " + std::to_string(bytes.size()) + " bytes, hash " +
+                    std::to_string(std::hash<std::string>{}(bytes));
         } else if (S_ISDIR(st.st_mode)) {
             entries.merge(Snapshot(path, prefix + name + "/"));
         }
@@ -146,7 +147,8 @@ ToolRun RunTool(const std::vector<std::string>& args, const Start& start = {}) {
     if (start.out.empty()) {
         close(pipeFds[1]);
         char block[4096];
-        for (ssize_t n; (n = read(pipeFds[0], block, sizeof block)) > 0;) run.out.append(block, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = read(pipeFds[0], block, sizeof block)) > 0;)
+            run.out.append(block, static_cast<std::size_t>(n));
         close(pipeFds[0]);
     }
     int wstatus = 0;
@@ -188,25 +190,36 @@ TEST(SayFile, AFailedWriteLeavesWhatWasThereAsItWas) {
     };
     const auto earlierFile = [](const ScratchFolder& f) { WriteText(f / "keep.wav", "original\n", 0640); };
     const std::vector<Case> cases = {
-        {"an earlier file under a file-size limit, SIGXFSZ ignored", earlierFile, "keep.wav",
+        {"an earlier file under a file-size limit, SIGXFSZ ignored",
+         earlierFile,
+         "keep.wav",
          {.fileSizeLimit = kSizeLimit}},
-        {"the same with SIGXFSZ at its default action", earlierFile, "keep.wav",
+        {"the same with SIGXFSZ at its default action",
+         earlierFile,
+         "keep.wav",
          {.fileSizeLimit = kSizeLimit, .ignoreSizeSignal = false}},
         {"a symbolic link to an earlier file, under the limit",
          [&](const ScratchFolder& f) {
              earlierFile(f);
              symlink("keep.wav", (f / "link.wav").c_str());
          },
-         "link.wav", {.fileSizeLimit = kSizeLimit}},
-        {"a symbolic link to /dev/full", [](const ScratchFolder& f) { symlink("/dev/full", (f / "full").c_str()); },
-         "full", {}},
-        {"/proc/self/fd/1 with standard output on /dev/full", [](const ScratchFolder&) {}, "/proc/self/fd/1",
+         "link.wav",
+         {.fileSizeLimit = kSizeLimit}},
+        {"a symbolic link to /dev/full",
+         [](const ScratchFolder& f) { symlink("/dev/full", (f / "full").c_str()); },
+         "full",
+         {}},
+        {"/proc/self/fd/1 with standard output on /dev/full",
+         [](const ScratchFolder&) {},
+         "/proc/self/fd/1",
          {.out = "/dev/full"}},
-        {"a folder", [](const ScratchFolder& f) {
+        {"a folder",
+         [](const ScratchFolder& f) {
              mkdir((f / "sub").c_str(), 0755);
              WriteText(f / "sub/inside", "x");
          },
-         "sub", {}},
+         "sub",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,7 +265,9 @@ TEST(SayFile, ASuccessfulWriteLeavesAWholeFile) {
         EXPECT_EQ(Names(Snapshot(f.Path())), names) << "nothing else is left in the folder";
     };
     const std::vector<Case> cases = {
-        {"a new file", [](const ScratchFolder&) {}, {"-o", "PATH/new.wav"},
+        {"a new file",
+         [](const ScratchFolder&) {},
+         {"-o", "PATH/new.wav"},
          [&](const ScratchFolder& f, const ToolRun&) {
              EXPECT_TRUE(SameBytes(ReadAll(f / "new.wav"), wav));
              onlyEntries(f, {"new.wav"});
@@ -262,7 +277,7 @@ TEST(SayFile, ASuccessfulWriteLeavesAWholeFile) {
          {"--output", "PATH/keep.wav"},
          [&](const ScratchFolder& f, const ToolRun&) {
              EXPECT_TRUE(SameBytes(ReadAll(f / "keep.wav"), wav));
-             struct stat st {};
+             struct stat st{};
              stat((f / "keep.wav").c_str(), &st);
              EXPECT_EQ(st.st_mode & 07777, 0640u);
              onlyEntries(f, {"keep.wav"});
@@ -287,12 +302,16 @@ TEST(SayFile, ASuccessfulWriteLeavesAWholeFile) {
              EXPECT_TRUE(SameBytes(ReadAll(f / "later.wav"), wav));
              onlyEntries(f, {"later.wav", "link.wav"});
          }},
-        {"/proc/self/fd/1 on a pipe, written in place", [](const ScratchFolder&) {}, {"-o", "/proc/self/fd/1"},
+        {"/proc/self/fd/1 on a pipe, written in place",
+         [](const ScratchFolder&) {},
+         {"-o", "/proc/self/fd/1"},
          [&](const ScratchFolder& f, const ToolRun& run) {
              EXPECT_TRUE(SameBytes(run.out, wav));
              onlyEntries(f, {});
          }},
-        {"options ended by --", [](const ScratchFolder&) {}, {"-o", "PATH/new.wav", "--"},
+        {"options ended by --",
+         [](const ScratchFolder&) {},
+         {"-o", "PATH/new.wav", "--"},
          [&](const ScratchFolder& f, const ToolRun&) { EXPECT_TRUE(SameBytes(ReadAll(f / "new.wav"), wav)); }},
     };
     for (const Case& c : cases) {
@@ -364,9 +383,9 @@ TEST(SayFile, WritingAFileLeavesTheSoundServerAlone) {
     const ScratchFolder folder;
     mkdir((folder / "home").c_str(), 0700);
     mkdir((folder / "run").c_str(), 0700);
-    const ToolRun run = RunTool({"say", "-o", folder / "n.wav", "de", "21"},
-                            {.environment = {"PATH=/usr/bin:/bin", "HOME=" + (folder / "home"),
-                                             "XDG_RUNTIME_DIR=" + (folder / "run")}});
+    const ToolRun run = RunTool(
+        {"say", "-o", folder / "n.wav", "de", "21"},
+        {.environment = {"PATH=/usr/bin:/bin", "HOME=" + (folder / "home"), "XDG_RUNTIME_DIR=" + (folder / "run")}});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Names(Snapshot(folder.Path())), (std::set<std::string>{"home", "n.wav", "run"}))

@@ -190,8 +190,8 @@ TEST_F(CliStream, HugeLinesAreSkippedInConstantMemory) {
 TEST_F(CliStream, ACoProcessGetsEachAnswerBeforeItWritesTheNextLine) {
     struct Exchange {
         std::string line;
-        std::string answer;  // on standard output, or
-        std::string message; // on standard error
+        std::string answer;   // on standard output, or
+        std::string message;  // on standard error
     };
     const std::vector<Exchange> dialogue = {
         {"21\n", Row(21), ""},
@@ -289,7 +289,8 @@ private:
     std::string_view Words(std::int32_t n) {
         char bytes[numberwords::kSpellBufferSize];
         const std::size_t size = numberwords::SpellGermanInto(n, bytes);
-        const char* end = numberwords::WriteWordsUtf8(utf8_, std::string_view(bytes, size), numberwords::DisplayFont::Verdana);
+        const char* end = numberwords::WriteWordsUtf8(
+            utf8_, std::string_view(bytes, size), numberwords::DisplayFont::Verdana);
         return std::string_view(utf8_, static_cast<std::size_t>(end - utf8_));
     }
 
@@ -324,7 +325,14 @@ TEST_F(CliStream, ConcurrentWritersNeverTearARow) {
                 if (fds[0] >= 0) close(fds[0]);
                 const std::string from = std::to_string(k * kRowsEach + 1);
                 const std::string to = std::to_string((k + 1) * kRowsEach);
-                execl(ZIFFERLINGE_CLI, ZIFFERLINGE_CLI, "spell", "de", "--from", from.c_str(), "--to", to.c_str(),
+                execl(ZIFFERLINGE_CLI,
+                      ZIFFERLINGE_CLI,
+                      "spell",
+                      "de",
+                      "--from",
+                      from.c_str(),
+                      "--to",
+                      to.c_str(),
                       nullptr);
                 _exit(127);
             }

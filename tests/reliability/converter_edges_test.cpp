@@ -20,8 +20,19 @@
 namespace {
 
 std::vector<std::int32_t> Values() {
-    std::vector<std::int32_t> v = {INT_MIN, INT_MIN + 1, -1'000'000'000, -7, -1, 0, 1, 100, 123'456'789,
-                                   999'999'999, 1'000'000'000, INT_MAX - 1, INT_MAX};
+    std::vector<std::int32_t> v = {INT_MIN,
+                                   INT_MIN + 1,
+                                   -1'000'000'000,
+                                   -7,
+                                   -1,
+                                   0,
+                                   1,
+                                   100,
+                                   123'456'789,
+                                   999'999'999,
+                                   1'000'000'000,
+                                   INT_MAX - 1,
+                                   INT_MAX};
     std::mt19937 random(20240601);
     std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
     for (int i = 0; i < 100'000; ++i) v.push_back(any(random));
@@ -87,7 +98,8 @@ TEST_P(ConverterEdges, SameDefinedTextEveryTime) {
 INSTANTIATE_TEST_SUITE_P(AllPositions, ConverterEdges, ::testing::Range<std::size_t>(0, numberwords::kLanguageCount),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              std::string name = std::to_string(info.param) + "_";
-                             for (char c : numberwords::LanguageCode(info.param)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (char c : numberwords::LanguageCode(info.param))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
 

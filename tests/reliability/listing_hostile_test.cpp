@@ -24,8 +24,8 @@ std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
 TEST(HostileEditValue, LongAndStrangeTexts) {
     const std::vector<std::pair<std::string, std::int32_t>> cases = {
-        {kMegabyte + "7", 7},                      // leading zeros of any length
-        {Repeat(' ', 1 << 20) + "42", 42},         // blanks of any length
+        {kMegabyte + "7", 7},               // leading zeros of any length
+        {Repeat(' ', 1 << 20) + "42", 42},  // blanks of any length
         {"-" + kMegabyte + "2147483648", INT_MIN},
         {"+" + kMegabyte + "2147483648", 0},
         {"$" + kMegabyte + "1", 1},
@@ -34,25 +34,35 @@ TEST(HostileEditValue, LongAndStrangeTexts) {
         {"0x" + Repeat('F', 1 << 20), 0},
         {Repeat(' ', 1 << 20), 0},
         {kMegabyte + "7 ", 0},
-        {"4294967295", 0},                         // fits 32 bits unsigned, not signed
-        {"4294967297", 0},                         // 2^32 + 1 would wrap to 1
-        {"18446744073709551617", 0},               // 2^64 + 1 would wrap to 1
+        {"4294967295", 0},            // fits 32 bits unsigned, not signed
+        {"4294967297", 0},            // 2^32 + 1 would wrap to 1
+        {"18446744073709551617", 0},  // 2^64 + 1 would wrap to 1
         {"-18446744073709551615", 0},
-        {"$10000000000000001", 0},                 // 2^64 + 1 in hex
+        {"$10000000000000001", 0},  // 2^64 + 1 in hex
         {"$100000001", 0},
         {std::string("7\0", 2), 0},
         {std::string("\0" "7", 2), 0},
         {std::string("1\0" "2", 3), 0},
-        {"\xEF\xBC\x91", 0},                       // fullwidth digit one
-        {"\xC2\xA0" "5", 0},                       // no-break space
-        {"\xD9\xA3", 0},                           // Arabic-Indic digit three
+        {"\xEF\xBC\x91", 0},  // fullwidth digit one
+        {"\xC2\xA0" "5", 0},  // no-break space
+        {"\xD9\xA3", 0},      // Arabic-Indic digit three
         {"\xFF\xFE" "5", 0},
-        {"\t5", 0}, {"\n5", 0}, {"5\n", 0}, {"\r5", 0}, {"5\r", 0},
-        {"0x0x1", 0}, {"$$1", 0}, {"$-1", 0}, {"x+1", 0}, {"--1", 0}, {"+-1", 0}, {"1-", 0},
+        {"\t5", 0},
+        {"\n5", 0},
+        {"5\n", 0},
+        {"\r5", 0},
+        {"5\r", 0},
+        {"0x0x1", 0},
+        {"$$1", 0},
+        {"$-1", 0},
+        {"x+1", 0},
+        {"--1", 0},
+        {"+-1", 0},
+        {"1-", 0},
     };
     for (const auto& [text, value] : cases) {
-        EXPECT_EQ(EditValue(text), value) << "text of " << text.size() << " bytes beginning \"" << text.substr(0, 24)
-                                          << '"';
+        EXPECT_EQ(EditValue(text), value)
+            << "text of " << text.size() << " bytes beginning \"" << text.substr(0, 24) << '"';
     }
 }
 
@@ -86,7 +96,8 @@ TEST(HostileEditValue, EveryTextOfUpToTwoBytes) {
             std::string t(1, static_cast<char>(a));
             if (b >= 0) t += static_cast<char>(b);
             if (EditValue(t) != ShortTextValue(t) && wrong++ < 10) {
-                ADD_FAILURE() << "bytes " << a << " " << b << ": " << EditValue(t) << ", expected " << ShortTextValue(t);
+                ADD_FAILURE() << "bytes " << a << " " << b << ": " << EditValue(t) << ", expected "
+                              << ShortTextValue(t);
             }
         }
     }
@@ -113,7 +124,7 @@ TEST(HostileListRange, RowsStayInsideTheLimits) {
         {"999975001", "1000000000", "999975001", "25000", 999'975'001, 1},
         {"999999999", "999999999", "999999999", "999999999", 999'999'999, 1},
         {" 999999999", "1", " 999999999", "1", 999'999'999, 1},
-        {"0x3B9ACA00", "1", "1", "1", 1, 1},                                 // 1,000,000,000
+        {"0x3B9ACA00", "1", "1", "1", 1, 1},  // 1,000,000,000
         {"1", "$7FFFFFFF", "1", "25000", 1, 25'000},
     };
     const std::size_t position = 0;

@@ -121,8 +121,12 @@ int main(int argc, char** argv) {
     for (std::uint64_t b = 0; b < blocks; ++b) {
         for (std::size_t p = 0; p < languages; ++p) {
             const std::string_view code = numberwords::LanguageTable[p].Code;
-            std::printf("%-12.*s block %3" PRIu64 " [%11" PRId32 " ..] %016" PRIx64 "\n", static_cast<int>(code.size()),
-                        code.data(), first + b, NumberOf(first + b, 0), digests[b * languages + p]);
+            std::printf("%-12.*s block %3" PRIu64 " [%11" PRId32 " ..] %016" PRIx64 "\n",
+                        static_cast<int>(code.size()),
+                        code.data(),
+                        first + b,
+                        NumberOf(first + b, 0),
+                        digests[b * languages + p]);
         }
     }
     for (std::size_t p = 0; p < languages; ++p) {

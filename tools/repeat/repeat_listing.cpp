@@ -34,7 +34,7 @@ struct Options {
     long listings = 1000;
     long rounds = 0;  // when given: the listings are this many rounds through all languages
     long rows = 25'000;
-    long every = 0;   // 0: every 100 listings, or every round with --rounds
+    long every = 0;  // 0: every 100 listings, or every round with --rounds
     long allowedGrowthKb = 2048;
 };
 
@@ -49,10 +49,10 @@ bool ParsePositive(const char* text, long& value) {
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        long* target = arg == "--listings"           ? &o.listings
-                       : arg == "--rounds"           ? &o.rounds
-                       : arg == "--rows"             ? &o.rows
-                       : arg == "--every"            ? &o.every
+        long* target = arg == "--listings"            ? &o.listings
+                       : arg == "--rounds"            ? &o.rounds
+                       : arg == "--rows"              ? &o.rows
+                       : arg == "--every"             ? &o.every
                        : arg == "--allowed-growth-kb" ? &o.allowedGrowthKb
                                                       : nullptr;
         if (target == nullptr || i + 1 >= argc || !ParsePositive(argv[++i], *target)) {
@@ -106,7 +106,10 @@ int main(int argc, char** argv) {
             Settle();
             form.repaint();
             if (form.ListBox1->Count() != o.rows || form.ListBox2->Count() != o.rows) {
-                std::fprintf(stderr, "listing %ld: the lists hold %d and %d rows\n", i, form.ListBox1->Count(),
+                std::fprintf(stderr,
+                             "listing %ld: the lists hold %d and %d rows\n",
+                             i,
+                             form.ListBox1->Count(),
                              form.ListBox2->Count());
                 return 1;
             }
@@ -122,6 +125,8 @@ int main(int argc, char** argv) {
     }
     const long growth = last - afterFirstRound;
     std::printf("growth after the first round through all %zu languages: %ld kB (allowed %ld kB)\n",
-                numberwords::LanguageTable.size(), growth, o.allowedGrowthKb);
+                numberwords::LanguageTable.size(),
+                growth,
+                o.allowedGrowthKb);
     return growth <= o.allowedGrowthKb ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // zifferlinge-sweep: runs numbers through every converter on all cores and
 // checks each text against the language's rules (word_rules.h).
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -13,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -138,7 +138,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                 const std::string_view name = rest.substr(0, comma);
                 const auto p = numberwords::FindLanguage(name);
                 if (!p) return UsageError("unknown language " + Escaped(name));
-                if (std::find(o.positions.begin(), o.positions.end(), *p) == o.positions.end()) o.positions.push_back(*p);
+                if (std::find(o.positions.begin(), o.positions.end(), *p) == o.positions.end())
+                    o.positions.push_back(*p);
                 if (comma == std::string_view::npos) break;
                 rest.remove_prefix(comma + 1);
             }
@@ -220,9 +221,15 @@ void Parallel(std::uint64_t total, unsigned threads, bool quiet, const std::stri
         if (now - lastLine < every) continue;
         lastLine = now;
         const std::uint64_t d = std::min(done.load(), total);
-        std::fprintf(stderr, "%s%s: %5.1f%%  %s/%s  %.0f s%s", tty ? "\r" : "", label.c_str(),
-                     total ? 100.0 * static_cast<double>(d) / static_cast<double>(total) : 100.0, Grouped(d).c_str(),
-                     Grouped(total).c_str(), std::chrono::duration<double>(now - start).count(), tty ? "   " : "\n");
+        std::fprintf(stderr,
+                     "%s%s: %5.1f%%  %s/%s  %.0f s%s",
+                     tty ? "\r" : "",
+                     label.c_str(),
+                     total ? 100.0 * static_cast<double>(d) / static_cast<double>(total) : 100.0,
+                     Grouped(d).c_str(),
+                     Grouped(total).c_str(),
+                     std::chrono::duration<double>(now - start).count(),
+                     tty ? "   " : "\n");
         std::fflush(stderr);
     }
     for (auto& th : pool) th.join();
@@ -241,7 +248,10 @@ struct Plan {
 Findings SweepLanguage(std::size_t position, const Plan& plan, const Options& o, unsigned threads) {
     const numberwords::SpellProc spell = numberwords::LanguageTable[position].Spell;
     std::vector<Findings> perThread(threads);
-    Parallel(plan.Total(), threads, o.quiet, std::string(numberwords::LanguageCode(position)),
+    Parallel(plan.Total(),
+             threads,
+             o.quiet,
+             std::string(numberwords::LanguageCode(position)),
              [&](std::uint64_t begin, std::uint64_t end, unsigned t) {
                  Findings& f = perThread[t];
                  for (std::uint64_t item = begin; item < end; ++item) {
@@ -265,8 +275,8 @@ Findings SweepLanguage(std::size_t position, const Plan& plan, const Options& o,
 
 struct UniqueResult {
     std::uint64_t texts = 0;
-    std::uint64_t shared = 0;           // numbers whose text another number has too
-    std::uint64_t hashCollisions = 0;   // equal hashes of different texts
+    std::uint64_t shared = 0;          // numbers whose text another number has too
+    std::uint64_t hashCollisions = 0;  // equal hashes of different texts
     std::vector<std::pair<std::vector<std::uint32_t>, std::string>> examples;
     double seconds = 0;
 };
@@ -277,7 +287,10 @@ UniqueResult CheckUnique(std::size_t position, std::uint64_t last, const Options
     const auto start = Clock::now();
     const numberwords::SpellProc spell = numberwords::LanguageTable[position].Spell;
     std::vector<std::uint64_t> hashes(last);
-    Parallel(last, threads, o.quiet, std::string(numberwords::LanguageCode(position)) + " unique",
+    Parallel(last,
+             threads,
+             o.quiet,
+             std::string(numberwords::LanguageCode(position)) + " unique",
              [&](std::uint64_t begin, std::uint64_t end, unsigned) {
                  for (std::uint64_t i = begin; i < end; ++i) {
                      hashes[i] = std::hash<std::string>{}(spell(static_cast<std::int32_t>(i + 1)));
@@ -287,7 +300,8 @@ UniqueResult CheckUnique(std::size_t position, std::uint64_t last, const Options
     std::sort(sorted.begin(), sorted.end());
     std::vector<std::uint64_t> repeated;
     for (std::size_t i = 1; i < sorted.size(); ++i) {
-        if (sorted[i] == sorted[i - 1] && (repeated.empty() || repeated.back() != sorted[i])) repeated.push_back(sorted[i]);
+        if (sorted[i] == sorted[i - 1] && (repeated.empty() || repeated.back() != sorted[i]))
+            repeated.push_back(sorted[i]);
     }
     sorted = {};
 
@@ -296,7 +310,8 @@ UniqueResult CheckUnique(std::size_t position, std::uint64_t last, const Options
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> groups;
     for (std::uint64_t h : repeated) groups[h];
     for (std::uint64_t i = 0; i < last; ++i) {
-        if (auto it = groups.find(hashes[i]); it != groups.end()) it->second.push_back(static_cast<std::uint32_t>(i + 1));
+        if (auto it = groups.find(hashes[i]); it != groups.end())
+            it->second.push_back(static_cast<std::uint32_t>(i + 1));
     }
     for (auto& [hash, numbers] : groups) {
         // Split the numbers of one hash by their texts.
@@ -334,8 +349,8 @@ int main(int argc, char** argv) {
     }
     if (o.listRules) {
         for (std::size_t p : o.positions) {
-            std::printf("%3zu %-13s %s\n", p, std::string(numberwords::LanguageCode(p)).c_str(),
-                        wordrules::Summary(p).c_str());
+            std::printf(
+                "%3zu %-13s %s\n", p, std::string(numberwords::LanguageCode(p)).c_str(), wordrules::Summary(p).c_str());
         }
         return 0;
     }
@@ -370,8 +385,12 @@ int main(int argc, char** argv) {
         const auto start = Clock::now();
         Findings f = SweepLanguage(p, plan, o, threads);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        std::printf("%3zu  %-13s %12s %12s %9.1f\n", p, code.c_str(), Grouped(f.checked).c_str(),
-                    Grouped(f.violating).c_str(), seconds);
+        std::printf("%3zu  %-13s %12s %12s %9.1f\n",
+                    p,
+                    code.c_str(),
+                    Grouped(f.checked).c_str(),
+                    Grouped(f.violating).c_str(),
+                    seconds);
         std::fflush(stdout);
         totalChecked += f.checked;
         totalViolating += f.violating;
@@ -384,12 +403,17 @@ int main(int argc, char** argv) {
         for (std::size_t p : o.positions) {
             if (!wordrules::kRules[p].uniqueTexts) continue;
             const UniqueResult r = CheckUnique(p, uniqueLast, o, threads);
-            std::printf("%3zu  %-13s %12s texts, %s numbers share a text (%s hash collisions)  %.1f s\n", p,
-                        std::string(numberwords::LanguageCode(p)).c_str(), Grouped(r.texts).c_str(),
-                        Grouped(r.shared).c_str(), Grouped(r.hashCollisions).c_str(), r.seconds);
+            std::printf("%3zu  %-13s %12s texts, %s numbers share a text (%s hash collisions)  %.1f s\n",
+                        p,
+                        std::string(numberwords::LanguageCode(p)).c_str(),
+                        Grouped(r.texts).c_str(),
+                        Grouped(r.shared).c_str(),
+                        Grouped(r.hashCollisions).c_str(),
+                        r.seconds);
             for (const auto& [numbers, words] : r.examples) {
                 std::printf("       ");
-                for (std::size_t i = 0; i < numbers.size() && i < 5; ++i) std::printf("%s%u", i ? ", " : "", numbers[i]);
+                for (std::size_t i = 0; i < numbers.size() && i < 5; ++i)
+                    std::printf("%s%u", i ? ", " : "", numbers[i]);
                 std::printf(": %s\n", Escaped(words).c_str());
             }
             totalShared += r.shared;
@@ -399,7 +423,9 @@ int main(int argc, char** argv) {
     if (!withFaults.empty()) {
         std::printf("\nViolations:\n");
         for (const auto& [p, f] : withFaults) {
-            std::printf("%3zu  %s  (%s)\n", p, std::string(numberwords::LanguageCode(p)).c_str(),
+            std::printf("%3zu  %s  (%s)\n",
+                        p,
+                        std::string(numberwords::LanguageCode(p)).c_str(),
                         wordrules::Summary(p).c_str());
             for (std::size_t k = 0; k < wordrules::kFaultCount; ++k) {
                 if (f.counts[k] == 0) continue;
@@ -412,8 +438,11 @@ int main(int argc, char** argv) {
     }
 
     const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
-    std::printf("\n%s texts checked in %.1f s; %s with a violation, %s sharing a text", Grouped(totalChecked).c_str(),
-                seconds, Grouped(totalViolating).c_str(), Grouped(totalShared).c_str());
+    std::printf("\n%s texts checked in %.1f s; %s with a violation, %s sharing a text",
+                Grouped(totalChecked).c_str(),
+                seconds,
+                Grouped(totalViolating).c_str(),
+                Grouped(totalShared).c_str());
     std::printf(".\n");
     return totalViolating == 0 && totalShared == 0 ? 0 : 1;
 }

@@ -56,7 +56,9 @@ std::string Text(HWND control) {
     return win32::ToUtf8(text);
 }
 
-void PrintRect(const char* name, RECT r) { std::printf("%s %ld %ld %ld %ld\n", name, r.left, r.top, r.right, r.bottom); }
+void PrintRect(const char* name, RECT r) {
+    std::printf("%s %ld %ld %ld %ld\n", name, r.left, r.top, r.right, r.bottom);
+}
 
 int Wait(double seconds) {
     const DWORD start = GetTickCount();
@@ -237,8 +239,20 @@ int Render(const char* fontFile, const char* face, int pixels, const char* text,
     RECT all{0, 0, width, height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     const std::wstring faceName = win32::FromUtf8(face);
-    HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, faceName.c_str());
+    HFONT font = CreateFontW(-pixels,
+                             0,
+                             0,
+                             0,
+                             FW_NORMAL,
+                             0,
+                             0,
+                             0,
+                             ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE,
+                             faceName.c_str());
     SelectObject(dc, font);
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkMode(dc, TRANSPARENT);
@@ -279,7 +293,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (command == "state") return State();
-    if (command == "rows" && argc == 6) return Rows(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    if (command == "rows" && argc == 6)
+        return Rows(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (command == "list" && argc == 5) return ListRange(argv[2], argv[3], std::atoi(argv[4]));
     if (command == "rowrect" && argc == 4) return RowRect(argv[2], std::atoi(argv[3]));
     if (command == "scrollbar" && argc == 3) return ScrollBar(argv[2]);
@@ -291,7 +306,8 @@ int main(int argc, char** argv) {
         return Render(argv[2], argv[3], std::atoi(argv[4]), argv[5], std::atoi(argv[6]), std::atoi(argv[7]), argv[8]);
     }
     if (command == "close") return Close();
-    std::fputs("usage: zifferlinge-probe wait|state|rows|list|rowrect|scrollbar|focus|clipboard|box|boxok|render|close\n",
-               stderr);
+    std::fputs(
+        "usage: zifferlinge-probe wait|state|rows|list|rowrect|scrollbar|focus|clipboard|box|boxok|render|close\n",
+        stderr);
     return 2;
 }

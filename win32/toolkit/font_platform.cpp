@@ -51,8 +51,8 @@ std::vector<unsigned char> FontPlatform::ReadResource(const std::string& type, c
 
 displayfonts::FontHandle FontPlatform::AddFontMemResource(const std::vector<unsigned char>& data) {
     DWORD fonts = 0;  // how many fonts the data held; not needed
-    HANDLE handle = AddFontMemResourceEx(const_cast<unsigned char*>(data.data()), static_cast<DWORD>(data.size()),
-                                         nullptr, &fonts);
+    HANDLE handle = AddFontMemResourceEx(
+        const_cast<unsigned char*>(data.data()), static_cast<DWORD>(data.size()), nullptr, &fonts);
     return reinterpret_cast<displayfonts::FontHandle>(handle);
 }
 

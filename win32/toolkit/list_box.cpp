@@ -11,8 +11,18 @@ void ListBox::Create(HWND parent, int id, const formlayout::Rect& at, int tabSto
     id_ = id;
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS;
     if (tabStops > 0) style |= LBS_USETABSTOPS;
-    handle_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"", style, at.Left, at.Top, at.Width, at.Height, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    handle_ = CreateWindowExW(WS_EX_CLIENTEDGE,
+                              L"LISTBOX",
+                              L"",
+                              style,
+                              at.Left,
+                              at.Top,
+                              at.Width,
+                              at.Height,
+                              parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              GetModuleHandleW(nullptr),
+                              nullptr);
     if (tabStops > 0) {
         INT stops[1] = {tabStops};
         SendMessageW(handle_, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(stops));
@@ -143,13 +153,19 @@ void ListBox::PaintDoubleBuffered() {
     HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
     // The background the list would erase itself with, then the list itself.
-    auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageW(GetParent(handle_), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(memory),
-                     reinterpret_cast<LPARAM>(handle_)));
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        GetParent(handle_), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(memory), reinterpret_cast<LPARAM>(handle_)));
     FillRect(memory, &client, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
     System(WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);
-    BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
-           paint.rcPaint.bottom - paint.rcPaint.top, memory, paint.rcPaint.left, paint.rcPaint.top, SRCCOPY);
+    BitBlt(screen,
+           paint.rcPaint.left,
+           paint.rcPaint.top,
+           paint.rcPaint.right - paint.rcPaint.left,
+           paint.rcPaint.bottom - paint.rcPaint.top,
+           memory,
+           paint.rcPaint.left,
+           paint.rcPaint.top,
+           SRCCOPY);
     SelectObject(memory, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(memory);
@@ -185,8 +201,7 @@ LRESULT ListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             wParam &= ~static_cast<WPARAM>(MK_CONTROL | MK_SHIFT);
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return System(msg, wParam, lParam);
 }

@@ -41,7 +41,9 @@ std::optional<SaveChoice> AskSavePath(HWND owner, const std::wstring& proposedNa
     dialog.lpstrDefExt = defaultSuffix.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameW(&dialog)) return std::nullopt;
-    const std::size_t index = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= formats.size() ? dialog.nFilterIndex - 1 : 0;
+    const std::size_t index = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= formats.size()
+                                  ? dialog.nFilterIndex - 1
+                                  : 0;
     return SaveChoice{std::wstring(path.data()), index};
 }
 

@@ -81,9 +81,7 @@ void ForEachRow(const Bounds& bounds, std::size_t position, Sink&& sink);
 
 // Milliseconds between two readings of a 32-bit millisecond counter; right
 // across a wrap of the counter.
-constexpr std::uint32_t ElapsedMilliseconds(std::uint32_t start, std::uint32_t end) {
-    return end - start;
-}
+constexpr std::uint32_t ElapsedMilliseconds(std::uint32_t start, std::uint32_t end) { return end - start; }
 
 // The caption of the time label: "15 ms".
 std::string ElapsedCaption(std::uint32_t milliseconds);

@@ -16,8 +16,7 @@ namespace numberwords {
 enum class DisplayFont { Verdana, NumCyril, NumLatin, NumGreek, NumJapan };
 
 inline constexpr std::array<DisplayFont, 5> kAllDisplayFonts = {
-    DisplayFont::Verdana, DisplayFont::NumCyril, DisplayFont::NumLatin,
-    DisplayFont::NumGreek, DisplayFont::NumJapan};
+    DisplayFont::Verdana, DisplayFont::NumCyril, DisplayFont::NumLatin, DisplayFont::NumGreek, DisplayFont::NumJapan};
 
 // The font's face, as a window asks for it and a listing names it:
 // "Verdana", "NumCyril", ...

@@ -34,11 +34,11 @@ struct LanguageEntry {
     // The BCP 47 tag of its words, for a lang attribute or a voice: the code,
     // or a private-use tag for the constructed systems ("art-x-uni").
     std::string_view Tag;
-    std::string_view Caption;   // Windows-1252 text of the radio item
-    SpellProc Spell;            // the words as a new string
-    SpellIntoProc SpellInto;    // the same words into a caller's buffer
-    DisplayFont Font;           // the font of the words list, and the code of the words' bytes
-    int FontSize;               // points
+    std::string_view Caption;  // Windows-1252 text of the radio item
+    SpellProc Spell;           // the words as a new string
+    SpellIntoProc SpellInto;   // the same words into a caller's buffer
+    DisplayFont Font;          // the font of the words list, and the code of the words' bytes
+    int FontSize;              // points
     WordShape Shape;
     std::uint32_t ShapeBase;  // 1000 or 10000 for Groups, 10000 for Myriads, 10 for Syllables
 };

@@ -66,7 +66,7 @@ void ParseLenient(std::size_t position, std::string_view text, std::vector<std::
 bool MatchesLeniently(std::size_t position, std::string_view text, std::int32_t number);
 
 struct LanguageMatch {
-    std::size_t Position;   // radio position of the language
+    std::size_t Position;  // radio position of the language
     std::int32_t Number;
     friend bool operator==(const LanguageMatch&, const LanguageMatch&) = default;
 };
