@@ -1,6 +1,7 @@
 // zifferlinge.exe: the window program for Windows. It takes no command line.
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
 
 #include "display_fonts.h"
 #include "form1.h"
