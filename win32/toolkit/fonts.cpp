@@ -18,17 +18,17 @@ public:
     HFONT Get(std::string_view face, int points) {
         auto key = std::make_pair(std::string(face), points);
         if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        LOGFONTW spec{};
-        spec.lfHeight = -formlayout::PointsToPixels(points);  // negative: the characters' height, as designed
-        spec.lfWeight = FW_NORMAL;
-        spec.lfCharSet = ANSI_CHARSET;
-        spec.lfOutPrecision = OUT_DEFAULT_PRECIS;
-        spec.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-        spec.lfQuality = DEFAULT_QUALITY;
-        spec.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+        LOGFONTW logFont{};
+        logFont.lfHeight = -formlayout::PointsToPixels(points);  // negative: the characters' height, as designed
+        logFont.lfWeight = FW_NORMAL;
+        logFont.lfCharSet = ANSI_CHARSET;
+        logFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
+        logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+        logFont.lfQuality = DEFAULT_QUALITY;
+        logFont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
         const std::wstring name = FromWindows1252(face);
-        lstrcpynW(spec.lfFaceName, name.c_str(), LF_FACESIZE);
-        HFONT font = CreateFontIndirectW(&spec);
+        lstrcpynW(logFont.lfFaceName, name.c_str(), LF_FACESIZE);
+        HFONT font = CreateFontIndirectW(&logFont);
         fonts_.emplace(std::move(key), font);
         return font;
     }
