@@ -3,6 +3,7 @@
 // comes from the library; this file only carries numbers and texts across,
 // and keeps what the library gave it to hand out again.
 import createZifferlingeWasm from './zifferlinge_wasm.mjs';
+import { wasmOptions } from './wasm_binary.mjs';
 import { boundTexts, checkInt32, checkString, typeName } from './arguments.mjs';
 
 const INT32_MAX = 2147483647;
@@ -457,7 +458,7 @@ let loading = null;
 
 // Instantiates the WebAssembly module once; later calls get the same object.
 export function load() {
-  loading ??= createZifferlingeWasm().then(bindings, (error) => {
+  loading ??= wasmOptions('zifferlinge_wasm.wasm').then(createZifferlingeWasm).then(bindings, (error) => {
     loading = null;
     throw error;
   });

@@ -4,6 +4,7 @@
 // Its WebAssembly is a module of its own, so that callers who only spell do
 // not load it; languages are named and checked by the main module.
 import createPracticeWasm from './zifferlinge_practice_wasm.mjs';
+import { wasmOptions } from './wasm_binary.mjs';
 import { boundTexts, checkInt32, checkString, typeName } from './arguments.mjs';
 import { load } from './index.mjs';
 
@@ -195,7 +196,7 @@ let loading = null;
 // Instantiates practice's WebAssembly (and the main module, if not yet) once;
 // later calls get the same object.
 export function loadPractice() {
-  loading ??= Promise.all([createPracticeWasm(), load()]).then(([wasm, z]) => bindings(wasm, z), (error) => {
+  loading ??= Promise.all([wasmOptions('zifferlinge_practice_wasm.wasm').then(createPracticeWasm), load()]).then(([wasm, z]) => bindings(wasm, z), (error) => {
     loading = null;
     throw error;
   });

@@ -1,6 +1,6 @@
 // Builds the page into one self-contained index.html: the style, the page's
-// code and the WebAssembly module (inlined by its build) in one file, so
-// that it works from any static host, from disk and offline.
+// code and the modules' WebAssembly in one file, so that it works from any
+// static host, from disk and offline.
 //   node build_page.mjs OUT_DIR JS_MODULE
 // JS_MODULE is the index.mjs of the built JavaScript module.
 import { build } from 'esbuild';
@@ -14,6 +14,31 @@ if (!outDir || !jsModule) {
     process.exit(2);
 }
 const here = path.dirname(fileURLToPath(import.meta.url));
+const moduleDir = path.dirname(path.resolve(jsModule));
+
+// The module reads its .wasm files beside it (wasm_binary.mjs); in the page
+// they come inline instead, as base64 decoded when a module loads.
+const inlineWasm = {
+    name: 'inline-wasm',
+    setup(build) {
+        build.onResolve({ filter: /[/\\]wasm_binary\.mjs$/ }, () => ({ path: 'wasm_binary', namespace: 'inline-wasm' }));
+        build.onLoad({ filter: /.*/, namespace: 'inline-wasm' }, async () => {
+            const files = ['zifferlinge_wasm.wasm', 'zifferlinge_practice_wasm.wasm'];
+            const inlined = {};
+            for (const file of files) inlined[file] = (await readFile(path.join(moduleDir, file))).toString('base64');
+            return {
+                loader: 'js',
+                contents: `const inlined = ${JSON.stringify(inlined)};
+export async function wasmOptions(file) {
+  const text = atob(inlined[file]);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  return { wasmBinary: bytes };
+}`,
+            };
+        });
+    },
+};
 
 const bundle = await build({
     entryPoints: [path.join(here, 'app.js')],
@@ -26,8 +51,9 @@ const bundle = await build({
     // without splitting, its code runs and its WebAssembly compiles only then.
     alias: {
         zifferlinge: path.resolve(jsModule),
-        'zifferlinge/practice': path.join(path.dirname(path.resolve(jsModule)), 'practice.mjs'),
+        'zifferlinge/practice': path.join(moduleDir, 'practice.mjs'),
     },
+    plugins: [inlineWasm],
     // The module's code for Node is never reached in a browser.
     external: ['fs', 'path', 'crypto', 'url', 'module', 'node:*'],
     logLevel: 'warning',

@@ -159,7 +159,8 @@ console.log(`\nlearning its pieces, once per language (ms): ` +
 
 // Size, load time and memory of the module: the files that load() loads
 // (practice's module is apart and not counted).
-const files = ['index.mjs', 'arguments.mjs', 'zifferlinge_wasm.mjs'].map((name) => readFileSync(join(dirname(modulePath), name)));
+const MODULE_FILES = ['index.mjs', 'arguments.mjs', 'wasm_binary.mjs', 'zifferlinge_wasm.mjs', 'zifferlinge_wasm.wasm'];
+const files = MODULE_FILES.map((name) => readFileSync(join(dirname(modulePath), name)));
 const bytes = files.reduce((sum, file) => sum + file.length, 0);
 const gzipped = gzipSync(Buffer.concat(files), { level: 9 }).length;
 const loads = Array.from({ length: 15 }, () => fresh().loadMs).sort((a, b) => a - b);
@@ -169,7 +170,8 @@ const mb = (value) => (value / 1048576).toFixed(1);
 // given the same calls.
 const wasmMemory = (calls) => fresh(`
   const { default: create } = await import(${JSON.stringify(join(dirname(modulePath), 'zifferlinge_wasm.mjs'))});
-  const wasm = await create();
+  const { wasmOptions } = await import(${JSON.stringify(join(dirname(modulePath), 'wasm_binary.mjs'))});
+  const wasm = await create(await wasmOptions('zifferlinge_wasm.wasm'));
   for (let p = 0; p < z.languages().length; p++) { ${calls} }
   found = wasm.HEAPU8.length;`).found;
 const loaded = { ...fresh(), wasmBytes: wasmMemory('') };
@@ -178,7 +180,7 @@ const spelt = { ...fresh('for (const { code } of z.languages()) z.spell(12345678
 const learnt = { ...fresh('for (const { code } of z.languages()) { z.prepare(code); z.spell(123456789, code); }'),
   wasmBytes: wasmMemory('wasm._zl_spell(123456789, p); wasm._zl_learn(p);') };
 results.module = { bytes, gzipped, loadMs: loads, memory: { loaded, spelt, learnt } };
-console.log(`\nmodule: ${bytes.toLocaleString('en')} bytes (index.mjs, arguments.mjs and zifferlinge_wasm.mjs), ` +
+console.log(`\nmodule: ${bytes.toLocaleString('en')} bytes (${MODULE_FILES.join(', ')}), ` +
             `${gzipped.toLocaleString('en')} gzipped (-9)`);
 console.log(`load (import and load() in a fresh Node, 15 runs): median ${loads[7].toFixed(1)} ms, ` +
             `fastest ${loads[0].toFixed(1)} ms`);
