@@ -4,8 +4,12 @@
 // Node the bytes are read from disk here and handed to the loader. (The web
 // page's build puts a version of this file in its place that holds the bytes
 // inline.)
+// The name of Node's module is not written into the import, so that bundlers
+// for browsers leave the import alone instead of failing on it.
+const NODE_FILES = 'node:fs/promises';
+
 export async function wasmOptions(file) {
   if (typeof process !== 'object' || typeof process.versions?.node !== 'string') return {};
-  const { readFile } = await import('node:fs/promises');
+  const { readFile } = await import(/* webpackIgnore: true */ NODE_FILES);
   return { wasmBinary: await readFile(new URL(file, import.meta.url)) };
 }

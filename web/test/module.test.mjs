@@ -1,11 +1,14 @@
-// The JavaScript package as a browser imports it from a web server: the
-// modules load their .wasm files from beside them (streamed, as
-// application/wasm), and give the same words as under Node.
-// Environment: JS_MODULE (the built package's index.mjs).
+// The JavaScript package as a browser imports it from a web server, and as a
+// bundler for browsers takes it in: the modules load their .wasm files from
+// beside them (streamed, as application/wasm), and give the same words as
+// under Node. Environment: JS_MODULE (the built package's index.mjs).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { copyFile, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { build } from 'esbuild';
 import { serve, openBrowser } from './harness.mjs';
 
 const moduleDir = path.dirname(process.env.JS_MODULE);
@@ -85,4 +88,27 @@ test('a module whose .wasm is missing fails its load, and loads once the file is
     });
     assert.equal(again, z.spell(7, 'de'));
     await page.close();
+});
+
+test('a browser bundle of the package runs with the .wasm files copied beside it', async () => {
+    const dir = await mkdtemp(path.join(tmpdir(), 'zifferlinge-bundle-'));
+    try {
+        await writeFile(path.join(dir, 'app.js'), `import { load } from ${JSON.stringify(process.env.JS_MODULE)};
+            window.words = load().then((z) => z.spell(21, 'de'));`);
+        await build({ entryPoints: [path.join(dir, 'app.js')], bundle: true, format: 'esm', platform: 'browser',
+            outfile: path.join(dir, 'bundle.js'), logLevel: 'error' });
+        await copyFile(path.join(moduleDir, 'zifferlinge_wasm.wasm'), path.join(dir, 'zifferlinge_wasm.wasm'));
+        await writeFile(path.join(dir, 'index.html'), '<!doctype html><script type="module" src="bundle.js"></script>');
+        const bundleServer = await serve(dir);
+        const page = await browser.context.newPage();
+        try {
+            await page.goto(bundleServer.url);
+            assert.equal(await page.evaluate(() => window.words), z.spell(21, 'de'));
+        } finally {
+            await page.close();
+            await bundleServer.close();
+        }
+    } finally {
+        await rm(dir, { recursive: true, force: true });
+    }
 });
