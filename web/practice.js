@@ -165,7 +165,10 @@ async function startPractice(practice, languages, window) {
         delete result.dataset.verdict;
         if (direction.hearing) speak();
         showDue();
-        answerEdit.focus({ preventScroll: true });
+        // The next question takes the focus only from within practice: a
+        // listing or a language chosen above restarts practice, and the
+        // user typing there keeps the focus.
+        if ($('practice').contains(document.activeElement)) answerEdit.focus({ preventScroll: true });
     }
 
     async function start() {

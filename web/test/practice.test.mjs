@@ -115,6 +115,32 @@ test('right, in another spelling, and wrong with the differing letters marked', 
     await page.screenshot({ path: path.join(screenshotDir, 'web-practice-wrong.png'), fullPage: true });
 });
 
+test('a listing restarts practice without taking the focus; "Weiter" hands it to the answer', async () => {
+    // Without IndexedDB, so that its answer is kept from the other tests' progress.
+    const fresh = await open(undefined, () => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    await fresh.fill('#edit1', '5');
+    await fresh.fill('#edit2', '9');
+    await fresh.press('#edit2', 'Enter');
+    await fresh.waitForFunction(() => {
+        const n = Number(document.querySelector('#practice-question').dataset.number);
+        return /die Zahlen 5 bis 9/.test(document.querySelector('#practice-heading').textContent) && n >= 5 && n <= 9;
+    });
+    assert.equal(await fresh.evaluate(() => document.activeElement.id), 'edit2');
+    // Typing goes on where the user is.
+    await fresh.keyboard.press('End');
+    await fresh.keyboard.type('9');
+    assert.equal(await fresh.inputValue('#edit2'), '99');
+    assert.equal(await fresh.inputValue('#practice-answer'), '');
+
+    await fresh.fill('#practice-answer', 'x');
+    await fresh.click('#practice-check');
+    await fresh.waitForFunction(() => document.querySelector('#practice-result').dataset.verdict);
+    await fresh.click('#practice-next');
+    await fresh.waitForFunction(() => !document.querySelector('#practice-result').dataset.verdict);
+    assert.equal(await fresh.evaluate(() => document.activeElement.id), 'practice-answer');
+    await fresh.close();
+});
+
 test('practice waits until its section comes into view', async () => {
     // A window lower than the page's, which ends a little below the lists.
     const fresh = await openUnscrolled(undefined, undefined, { width: 1100, height: 400 });
