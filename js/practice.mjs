@@ -196,7 +196,8 @@ let loading = null;
 // Instantiates practice's WebAssembly (and the main module, if not yet) once;
 // later calls get the same object.
 export function loadPractice() {
-  loading ??= Promise.all([wasmOptions('zifferlinge_practice_wasm.wasm').then(createPracticeWasm), load()]).then(([wasm, z]) => bindings(wasm, z), (error) => {
+  const practiceWasm = () => wasmOptions('zifferlinge_practice_wasm.wasm').then(createPracticeWasm);
+  loading ??= Promise.all([practiceWasm(), load()]).then(([wasm, z]) => bindings(wasm, z), (error) => {
     loading = null;
     throw error;
   });
