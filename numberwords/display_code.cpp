@@ -117,40 +117,36 @@ constexpr CodeTable kGlyphLatin = GlyphTable(kNumLatin);
 constexpr CodeTable kGlyphGreek = GlyphTable(kNumGreek);
 constexpr CodeTable kGlyphJapan = GlyphTable(kNumJapan);
 
-const CodeTable& GlyphTableOf(DisplayFont font) {
-    switch (font) {
-        case DisplayFont::NumCyril: return kGlyphCyril;
-        case DisplayFont::NumLatin: return kGlyphLatin;
-        case DisplayFont::NumGreek: return kGlyphGreek;
-        case DisplayFont::NumJapan: return kGlyphJapan;
-        case DisplayFont::Verdana: break;
-    }
-    return kVerdana;
-}
+// Each font's face and tables, in the order of DisplayFont: the one place
+// that pairs a font with its tables.
+struct FontRow {
+    std::string_view face;
+    const CodeTable* letters;
+    const CodeTable* glyphs;
+};
+constexpr std::array<FontRow, 5> kFontRows = {{
+    {"Verdana", &kVerdana, &kVerdana},
+    {"NumCyril", &kNumCyril, &kGlyphCyril},
+    {"NumLatin", &kNumLatin, &kGlyphLatin},
+    {"NumGreek", &kNumGreek, &kGlyphGreek},
+    {"NumJapan", &kNumJapan, &kGlyphJapan},
+}};
+static_assert(kFontRows.size() == kAllDisplayFonts.size());
 
-const CodeTable& TableOf(DisplayFont font) {
-    switch (font) {
-        case DisplayFont::NumCyril: return kNumCyril;
-        case DisplayFont::NumLatin: return kNumLatin;
-        case DisplayFont::NumGreek: return kNumGreek;
-        case DisplayFont::NumJapan: return kNumJapan;
-        case DisplayFont::Verdana: break;
-    }
-    return kVerdana;
+// A font's place in kFontRows; a value outside the enumeration counts as
+// Verdana.
+std::size_t PlaceOf(DisplayFont font) {
+    const auto at = static_cast<std::size_t>(font);
+    return at < kFontRows.size() ? at : 0;
 }
+const FontRow& RowOf(DisplayFont font) { return kFontRows[PlaceOf(font)]; }
+
+const CodeTable& GlyphTableOf(DisplayFont font) { return *RowOf(font).glyphs; }
+const CodeTable& TableOf(DisplayFont font) { return *RowOf(font).letters; }
 
 }  // namespace
 
-std::string_view FontFaceName(DisplayFont font) {
-    switch (font) {
-        case DisplayFont::NumCyril: return "NumCyril";
-        case DisplayFont::NumLatin: return "NumLatin";
-        case DisplayFont::NumGreek: return "NumGreek";
-        case DisplayFont::NumJapan: return "NumJapan";
-        case DisplayFont::Verdana: break;
-    }
-    return "Verdana";
-}
+std::string_view FontFaceName(DisplayFont font) { return RowOf(font).face; }
 
 char32_t DisplayChar(DisplayFont font, unsigned char byte) { return TableOf(font)[byte]; }
 
@@ -167,16 +163,12 @@ ShownChars Shown(const CodeTable& table) {
 const ShownChars& ShownCharsOf(DisplayFont font) {
     // Filled at first use rather than compiled in: the web edition's binary
     // carries no second copy of the tables.
-    static const std::array<ShownChars, 5> kShown = {
-        Shown(kVerdana), Shown(kNumCyril), Shown(kNumLatin), Shown(kNumGreek), Shown(kNumJapan)};
-    switch (font) {
-        case DisplayFont::NumCyril: return kShown[1];
-        case DisplayFont::NumLatin: return kShown[2];
-        case DisplayFont::NumGreek: return kShown[3];
-        case DisplayFont::NumJapan: return kShown[4];
-        case DisplayFont::Verdana: break;
-    }
-    return kShown[0];
+    static const auto kShown = [] {
+        std::array<ShownChars, kFontRows.size()> shown{};
+        for (std::size_t f = 0; f < kFontRows.size(); ++f) shown[f] = Shown(*kFontRows[f].letters);
+        return shown;
+    }();
+    return kShown[PlaceOf(font)];
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -237,21 +229,14 @@ struct FontUtf8 {
 const FontUtf8& Utf8Of(DisplayFont font) {
     // One static for all fonts, so that a call checks one guard: the
     // command-line tool asks for every row.
-    static const std::array<FontUtf8, 5> kFonts{{
-        {MakeUtf8Table(kVerdana), MakeUtf8Table(kVerdana)},
-        {MakeUtf8Table(kNumCyril), MakeUtf8Table(kGlyphCyril)},
-        {MakeUtf8Table(kNumLatin), MakeUtf8Table(kGlyphLatin)},
-        {MakeUtf8Table(kNumGreek), MakeUtf8Table(kGlyphGreek)},
-        {MakeUtf8Table(kNumJapan), MakeUtf8Table(kGlyphJapan)},
-    }};
-    switch (font) {
-        case DisplayFont::NumCyril: return kFonts[1];
-        case DisplayFont::NumLatin: return kFonts[2];
-        case DisplayFont::NumGreek: return kFonts[3];
-        case DisplayFont::NumJapan: return kFonts[4];
-        case DisplayFont::Verdana: break;
-    }
-    return kFonts[0];
+    static const auto kFonts = [] {
+        std::array<FontUtf8, kFontRows.size()> fonts{};
+        for (std::size_t f = 0; f < kFontRows.size(); ++f) {
+            fonts[f] = {MakeUtf8Table(*kFontRows[f].letters), MakeUtf8Table(*kFontRows[f].glyphs)};
+        }
+        return fonts;
+    }();
+    return kFonts[PlaceOf(font)];
 }
 
 // The top bit of each byte of w that is not printable ASCII (0x20..0x7E):
