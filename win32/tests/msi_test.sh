@@ -69,7 +69,18 @@ closed=$(timeout 60 "$run" "$probe" close || true)
 wait "$window" || true
 ok "the installed window lists and closes"
 
-timeout 120 "$wine" msiexec /x "$msi_path" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /x"
+# The program's process may outlive its window for a moment on a busy
+# machine, and its files in use make the uninstall fail: tried again a few
+# times, as a user would after closing the program.
+uninstalled=
+for attempt in 1 2 3 4 5; do
+    if timeout 120 "$wine" msiexec /x "$msi_path" /qn </dev/null >/dev/null 2>&1; then
+        uninstalled=yes
+        break
+    fi
+    sleep 2
+done
+[ -n "$uninstalled" ] || fail "msiexec /x"
 snapshot "$work/after"
 if ! diff -u "$work/before" "$work/after" > "$work/diff"; then
     cat "$work/diff"
