@@ -30,6 +30,7 @@
 #include "toolkit/group_box.h"
 #include "toolkit/push_button.h"
 #include "toolkit/ticks.h"
+#include "window_frame.h"
 #include "word_code.h"
 
 namespace {
@@ -245,6 +246,8 @@ void TForm1::FormClose() { formsteps::FormClose(OnFontRelease); }
 // its box over and over.
 bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
+        // The frame may have become known without a move of the window.
+        if (KnownFrame() != fittedFrame_) FitToScreen();
         if (skipNextActivation_) {
             skipNextActivation_ = false;
         } else {
@@ -287,26 +290,27 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 // The window manager tells the frame's size only once the window is up: the
-// fit is made again whenever the frame has changed.
+// fit is made again whenever the frame has changed (here, and when the
+// window is activated).
 void TForm1::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    const QRect outer = frameGeometry(), inner = geometry();
-    const QMargins frame(inner.left() - outer.left(),
-                         inner.top() - outer.top(),
-                         outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    if (isVisible() && frame != fittedFrame_) FitToScreen();
+    if (isVisible() && KnownFrame() != fittedFrame_) FitToScreen();
+}
+
+// The frame as the window system has it now: the widget's own frame
+// geometry is only brought up to date on some events, and may still hold
+// the frame the window manager had before it placed the window.
+QMargins TForm1::KnownFrame() const {
+    const QWindow* window = windowHandle();
+    return window != nullptr ? WindowFrame(window->frameGeometry(), window->geometry()) : QMargins();
 }
 
 void TForm1::FitToScreen() {
     const QScreen* s = screen();
     if (s == nullptr) return;
     const QRect available = s->availableGeometry();
-    const QRect outer = frameGeometry(), inner = geometry();
-    fittedFrame_ = QMargins(inner.left() - outer.left(),
-                            inner.top() - outer.top(),
-                            outer.right() - inner.right(),
-                            outer.bottom() - inner.bottom());
+    const QRect inner = geometry();
+    fittedFrame_ = KnownFrame();
     // Until the window manager has framed the window (and Qt has heard of
     // it, which it may miss), a frame is assumed, so that the title bar is
     // kept on the screen; a window that asks for the whole screen could also

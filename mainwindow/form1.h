@@ -74,6 +74,7 @@ private:
     // and size where they fit; else moved as far as needed, and where it is
     // larger than the area, as large as the area, its controls scrolled.
     void FitToScreen();
+    QMargins KnownFrame() const;
     QScrollArea* scroller_;  // scrolls the controls, only where the screen is too small
     QWidget* client_;        // the client area of the design, holding the controls
     bool placed_ = false;    // at its design place once, afterwards only kept on the screen

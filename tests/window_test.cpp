@@ -18,6 +18,7 @@
 #include "numberwords/language_rows.h"
 #include "numberwords/spell.h"
 #include "toolkit/fonts.h"
+#include "window_frame.h"
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -181,6 +182,24 @@ private slots:
         // The words of a display-font language are shown as the letters its font carries.
         List("20000", "20000", "ja");
         QCOMPARE(form->ListBox1->DisplayText(0), QString::fromUtf8("\u4E8C\u4E07"));
+    }
+
+    // The frame the window is fitted by: a frame Qt reports that does not
+    // enclose the window is taken as not yet known, not as room to grow.
+    void windowFrame_data() {
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<QRect>("inner");
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("framed") << QRect(-1, -13, 839, 500) << QRect(0, 0, 837, 486) << QMargins(1, 13, 1, 1);
+        QTest::newRow("unframed") << QRect(8, 145, 837, 486) << QRect(8, 145, 837, 486) << QMargins();
+        QTest::newRow("not enclosing") << QRect(0, 0, 0, 1) << QRect(0, 0, 837, 486) << QMargins();
+        QTest::newRow("shifted") << QRect(7, 132, 839, 499) << QRect(0, 0, 837, 486) << QMargins();
+    }
+    void windowFrame() {
+        QFETCH(QRect, outer);
+        QFETCH(QRect, inner);
+        QFETCH(QMargins, frame);
+        QCOMPARE(WindowFrame(outer, inner), frame);
     }
 
     void wheelScrollsBothListsToTheSameTopRow() {
