@@ -55,7 +55,9 @@ LanguageParser::LanguageParser(SpellIntoProc spellInto, const RawPieces& raw, Di
       keys(font, raw.usedBytes, foldAccents, WrittenLetters(variants)),
       rewrites(keys, variants, hundredMillion, PieceKeys(keys, raw), false),
       wordRewrites(keys, variants, hundredMillion, PieceKeys(keys, raw), true),
-      lenient(raw, [this](std::string_view text) { return LenientKeysOfWords(text); }) {}
+      lenient(raw, [this](std::string_view text) { return LenientKeysOfWords(text); }) {
+    if (!wordRewrites.empty()) plain.emplace(raw, [this](std::string_view text) { return keys.KeysOfWords(text); });
+}
 
 std::string LanguageParser::LenientKeysOfWords(std::string_view words) const {
     std::string out = keys.KeysOfWords(words);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ struct LanguageParser {
     StagedRewrites rewrites;      // of a text
     StagedRewrites wordRewrites;  // of the converter's words: the rules whose form they hold
     WordGrammar lenient;
+    // The grammar over the words' keys as read, where the variants rewrite
+    // the words (else `lenient` is that grammar): it finds a text written as
+    // the converter writes it without rewriting the text.
+    std::optional<WordGrammar> plain;
+
+    const WordGrammar& PlainGrammar() const { return plain ? *plain : lenient; }
 };
 
 // The parser of the language at `position` (which must be in the table):

@@ -13,6 +13,12 @@
 //     -> checked    each proposal spelled again and kept only if its words
 //        numbers    are the text, or have the text's keys (KeepConfirmed)
 //
+// The lenient parse walks these steps twice at most: first with the keys as
+// read, over a grammar of the words' keys as read, which finds a text
+// written as the converter writes it; only if that finds nothing, with the
+// keys rewritten by the language's spelling variants (staged_rewrites.h),
+// over the grammar of the words' rewritten keys (ParseReadings).
+//
 // So every answer is right by construction; that no number is missed rests
 // on the grammar, which the sweep tool checks for every number of the range.
 // A language's tables are built at its first use (BuildParser,
@@ -70,15 +76,15 @@ void SortUnique(std::vector<std::int32_t>& numbers) {
     }
 }
 
-// Keeps of the proposals from `from` on those whose words have `keys`.
-void KeepConfirmed(const LanguageParser& parser, std::string_view keys, std::string_view raw, std::size_t from,
-                   std::vector<std::int32_t>& numbers) {
+// Keeps of the proposals from `from` on those whose words `confirm` accepts.
+template <typename Confirm>
+void KeepConfirmed(const LanguageParser& parser, std::size_t from, std::vector<std::int32_t>& numbers,
+                   const Confirm& confirm) {
     char buffer[kSpellBufferSize];
-    numbers.erase(
-        std::remove_if(numbers.begin() + static_cast<std::ptrdiff_t>(from),
-                       numbers.end(),
-                       [&](std::int32_t n) { return !parser.WordsHaveKeys(parser.Spell(n, buffer), keys, raw); }),
-        numbers.end());
+    numbers.erase(std::remove_if(numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                                 numbers.end(),
+                                 [&](std::int32_t n) { return !confirm(parser.Spell(n, buffer)); }),
+                  numbers.end());
 }
 
 // Keys -> proposals -> checked numbers: appends the numbers whose words have
@@ -87,19 +93,40 @@ void ParseKeys(const LanguageParser& parser, std::string_view keys, std::string_
                std::vector<std::int32_t>& numbers) {
     const std::size_t from = numbers.size();
     parser.lenient.Propose(keys, numbers);
-    KeepConfirmed(parser, keys, raw, from, numbers);
+    KeepConfirmed(
+        parser, from, numbers, [&](std::string_view words) { return parser.WordsHaveKeys(words, keys, raw); });
 }
 
-// The parse of the readings' keys, into `numbers` (not cleared).
-void ParseReadings(const LanguageParser& parser, const KeyReadings& readings, std::vector<std::int32_t>& numbers) {
-    for (int r = 0; r < readings.count; ++r) ParseKeys(parser, readings.keys[r], readings.raw[r], numbers);
+// The same for `raw`, a reading's keys as read, over the grammar of the
+// words' keys as read: true when it found any.
+bool ParsePlain(const LanguageParser& parser, std::string_view raw, std::vector<std::int32_t>& numbers) {
+    const std::size_t from = numbers.size();
+    parser.PlainGrammar().Propose(raw, numbers);
+    KeepConfirmed(parser, from, numbers, [&](std::string_view words) { return parser.keys.WordsHaveKeys(words, raw); });
+    return numbers.size() > from;
+}
+
+// The parse of readings as read (ReadPlainKeys), into `numbers` (not
+// cleared). A reading whose keys are some number's words' keys, a text
+// written as the converter writes it, stands for that number alone under the
+// whole rule too: no two numbers' words have the same keys once rewritten,
+// which the sweep tool checks for every number of the range. Only a reading
+// that finds nothing so is rewritten and looked up by the rule.
+void ParseReadings(const LanguageParser& parser, KeyReadings& readings, std::vector<std::int32_t>& numbers) {
+    for (int r = 0; r < readings.count; ++r) {
+        if (ParsePlain(parser, readings.raw[r], numbers)) continue;
+        // Where the variants leave both the text and the words as they are,
+        // the rule's lookup is the one just made.
+        if (!parsing::RewriteReading(parser, readings, r) && !parser.plain) continue;
+        ParseKeys(parser, readings.keys[r], readings.raw[r], numbers);
+    }
     SortUnique(numbers);
 }
 
 // The whole lenient parse of one language, into `numbers` (not cleared).
 void ParseText(const LanguageParser& parser, std::string_view text, std::vector<std::int32_t>& numbers) {
     thread_local KeyReadings readings;
-    ReadKeys(parser, text, readings);
+    parsing::ReadPlainKeys(parser, text, readings);
     ParseReadings(parser, readings, numbers);
 }
 
@@ -146,6 +173,16 @@ void ParseLenient(std::size_t position, std::string_view text, std::vector<std::
     ParseText(ParserOf(position), text, numbers);
 }
 
+void parsing::ParseByRule(std::size_t position, std::string_view text, std::vector<std::int32_t>& numbers) {
+    numbers.clear();
+    if (position >= LanguageTable.size()) return;
+    const LanguageParser& parser = ParserOf(position);
+    KeyReadings readings;
+    ReadKeys(parser, text, readings);
+    for (int r = 0; r < readings.count; ++r) ParseKeys(parser, readings.keys[r], readings.raw[r], numbers);
+    SortUnique(numbers);
+}
+
 std::vector<std::int32_t> ParseExact(std::size_t position, std::string_view words) {
     std::vector<std::int32_t> numbers;
     ParseExact(position, words, numbers);
@@ -182,7 +219,7 @@ std::vector<LanguageMatch> Identify(std::string_view text) {
     for (std::size_t p = 0; p < LanguageTable.size(); ++p) {
         numbers.clear();
         const LanguageParser& parser = ParserOf(p);
-        ReadKeys(parser, text, decoded, readings);
+        parsing::ReadPlainKeys(parser, text, decoded, readings);
         ParseReadings(parser, readings, numbers);
         for (std::int32_t n : numbers) matches.push_back({p, n});
     }

@@ -34,27 +34,40 @@ int ReadInto(const LanguageParser& parser, std::string_view text, KeyReadings& r
 
 // The rewrites of the readings' keys.
 void Rewrite(const LanguageParser& parser, KeyReadings& readings) {
-    for (int r = 0; r < readings.count; ++r) readings.raw[r] = readings.keys[r];
-    if (parser.rewrites.empty()) return;
-    for (int r = 0; r < readings.count; ++r) {
-        std::string& rewritten = readings.rewritten[r];
-        rewritten = readings.keys[r];
-        if (parser.rewrites.ApplyToText(rewritten)) readings.keys[r] = rewritten;
-    }
+    for (int r = 0; r < readings.count; ++r) RewriteReading(parser, readings, r);
     if (readings.count == 2 && readings.keys[0] == readings.keys[1]) readings.count = 1;
+}
+
+void KeepAsRead(KeyReadings& readings) {
+    for (int r = 0; r < readings.count; ++r) readings.raw[r] = readings.keys[r];
 }
 
 }  // namespace
 
-void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
+void ReadPlainKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
     readings.count = ReadInto(parser, text, readings);
-    Rewrite(parser, readings);
+    KeepAsRead(readings);
 }
 
-void ReadKeys(const LanguageParser& parser, std::string_view text, const DecodedText& decoded, KeyReadings& readings) {
+void ReadPlainKeys(const LanguageParser& parser, std::string_view text, const DecodedText& decoded,
+                   KeyReadings& readings) {
     const bool utf8 = parser.keys.KeysOfDecoded(decoded, MostKeys(parser), readings.storage[0], readings.keys[0]);
     const bool alike = decoded.asciiLength == text.size() && parser.keys.AsciiReadsAlike(decoded.ascii);
     readings.count = AddSingleByteReading(parser, text, utf8, decoded.asciiLength, alike, readings);
+    KeepAsRead(readings);
+}
+
+bool RewriteReading(const LanguageParser& parser, KeyReadings& readings, int r) {
+    if (parser.rewrites.empty()) return false;
+    std::string& rewritten = readings.rewritten[r];
+    rewritten = readings.raw[r];
+    if (!parser.rewrites.ApplyToText(rewritten)) return false;
+    readings.keys[r] = rewritten;
+    return true;
+}
+
+void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings) {
+    ReadPlainKeys(parser, text, readings);
     Rewrite(parser, readings);
 }
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "language_parser.h"
 
@@ -23,12 +25,25 @@ struct KeyReadings {
 };
 
 void ReadKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings);
-// The same from the text decoded once for many languages.
-void ReadKeys(const LanguageParser& parser, std::string_view text, const DecodedText& decoded, KeyReadings& readings);
+
+// The keys as read, before the variants (`keys` and `raw` alike), from the
+// text or from the text decoded once for many languages; RewriteReading then
+// rewrites one reading's keys by the variants.
+void ReadPlainKeys(const LanguageParser& parser, std::string_view text, KeyReadings& readings);
+void ReadPlainKeys(const LanguageParser& parser, std::string_view text, const DecodedText& decoded,
+                   KeyReadings& readings);
+// True when the variants changed the reading's keys.
+bool RewriteReading(const LanguageParser& parser, KeyReadings& readings, int r);
 
 // The same for the language at `position` (count 0 past the table). The
 // lenient parse is a function of these keys: two texts whose readings have
-// the same keys get the same answer.
+// the same keys, both as read and rewritten, get the same answer.
 void ReadKeys(std::size_t position, std::string_view text, KeyReadings& readings);
+
+// The lenient parse by the rule alone (parse.cpp), into `numbers` (cleared):
+// every reading rewritten and looked up by its rewritten keys. ParseLenient
+// gives the same answer, but first looks a reading up by its keys as read,
+// which finds the words as the converter writes them without rewriting.
+void ParseByRule(std::size_t position, std::string_view text, std::vector<std::int32_t>& numbers);
 
 }  // namespace numberwords::parsing

@@ -19,10 +19,15 @@ using numberwords::parsing::FoldsAccents;
 using numberwords::parsing::SpellingVariant;
 using numberwords::parsing::SpellingVariants;
 
-// The letter keys of a text's readings. The lenient parse is a function of
-// them: two texts whose readings have the same keys get the same answer.
+// The letter keys of a text's readings, as read and rewritten. The lenient
+// parse is a function of them: two texts whose readings have the same keys,
+// both as read and rewritten, get the same answer.
 using numberwords::parsing::KeyReadings;
 using numberwords::parsing::ReadKeys;
 bool SameKeys(const KeyReadings& a, const KeyReadings& b);
+
+// The lenient parse by the rule alone, without ParseLenient's first lookup
+// of the keys as read.
+using numberwords::parsing::ParseByRule;
 
 }  // namespace proof

@@ -5,11 +5,13 @@
 //   exactly those words;
 // - ParseLenient of the words in UTF-8, and of each form a person may write
 //   them in that the rule forgives (rewritten_forms.h), contains n, and every
-//   number it returns matches that text under the rule (MatchesLeniently).
+//   number it returns matches that text under the rule (MatchesLeniently);
+//   so does the parse of the words by the rule alone, without ParseLenient's
+//   shortcut for words as the converter writes them.
 //
 // Together the halves show that each parse returns exactly the right set.
-// The lenient parse is a function of the letter keys of a text's readings:
-// equal keys, equal answer. A form is checked by comparing its keys with
+// The lenient parse is a function of the letter keys of a text's readings,
+// as read and rewritten: equal keys, equal answer. A form is checked by comparing its keys with
 // those of the words, which were parsed, and is parsed itself only where
 // they differ. All forms of a number go into one combined text; the single
 // forms are checked only to name what failed in it.
@@ -221,7 +223,7 @@ std::size_t OwnLength(const Language& language, std::string_view words) {
 
 // One thread's buffers, reused from number to number.
 struct Scratch {
-    std::vector<std::int32_t> exact, lenient, answer;
+    std::vector<std::int32_t> exact, lenient, byRule, answer;
     proof::FormRoom ownRoom, formRoom;
     std::string variant;
     std::optional<proof::VariantForms> variants;  // of the thread's language
@@ -324,7 +326,13 @@ void CheckOne(const Language& language, std::uint32_t n, Findings& f, Scratch& s
     const std::string_view own = writer.Own(words, s.ownRoom);
     numberwords::ParseLenient(position, own, s.lenient);
     if (!CheckAnswer(language, n, own, "lenient", s.lenient, s.exact, f)) ++f.lenientFailures;
-    if (s.lenient.size() > 1) ++f.lenientSeveral;
+    // ParseLenient finds words written as the converter writes them by their
+    // keys as read, and stops there: sound only as long as no other number's
+    // words have the same keys once rewritten, which the parse by the rule
+    // alone shows.
+    proof::ParseByRule(position, own, s.byRule);
+    if (!CheckAnswer(language, n, own, "lenient by the rule alone", s.byRule, s.exact, f)) ++f.lenientFailures;
+    if (s.lenient.size() > 1 || s.byRule.size() > 1) ++f.lenientSeveral;
     proof::ReadKeys(position, own, s.ownKeys);
 
     // One text carries every rewrite: the combined form, and in it the
