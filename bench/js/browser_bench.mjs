@@ -25,7 +25,8 @@ try {
     const z = await load();
     for (const code of Object.keys(PEERS)) z.prepare?.(code);
     let sink = 0;
-    const use = (words) => { sink += words.charCodeAt(words.length - 1); };
+    // Summed in 32 bits, as in modules_bench.mjs.
+    const use = (words) => { sink = (sink + words.charCodeAt(words.length - 1)) | 0; };
     // As in modules_bench.mjs: 200 ms of warm-up, then the fastest of 9 runs in turns.
     const time = (...works) => {
       for (const work of works) for (const start = performance.now(); performance.now() - start < 200;) work();
@@ -57,7 +58,7 @@ try {
       }
       out.push(`| ${code} | ${cells.join(' | ')} |`);
     }
-    return sink < 0 ? [] : out;
+    return sink === 0.5 ? [] : out;
   }, modulePath);
   console.log(`Chromium ${browser.context.browser()?.version() ?? ''}, 25,000 numbers, ms (times faster than n2words)`);
   console.log('| language | 1..25,000: n2words | `spellRange` | `spell` | 123,456,789..: n2words | `spellRange` | `spell` |');

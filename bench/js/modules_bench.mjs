@@ -78,9 +78,11 @@ for (const [code, peer] of Object.entries(PEERS)) peers[code] = (await import(`n
 // is read, so a loop that only asked for the length would leave that side's
 // joining undone and uncounted. Reading each string's last letter makes V8
 // finish every string, as printing, joining or drawing the words would.
+// The letters are summed in 32 bits: a sum past 2**31 would be a boxed
+// double, a heap allocation for every word read on every side.
 let sink = 0;  // keeps the words in use
 const use = (words) => {
-  sink += words.charCodeAt(words.length - 1);
+  sink = (sink + words.charCodeAt(words.length - 1)) | 0;
 };
 const results = { node: process.version, count: COUNT, targets: TARGETS, ranges: {} };
 const rows = {};
@@ -190,4 +192,4 @@ for (const [what, m] of [['loaded', loaded], ['every language spelt a number', s
               `WebAssembly memory ${mb(m.wasmBytes)} MB`);
 }
 if (resultsPath) writeFileSync(resultsPath, JSON.stringify(results, null, 2));
-if (sink < 0) console.log(sink);
+if (sink === 0.5) console.log(sink);
