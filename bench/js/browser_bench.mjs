@@ -58,7 +58,7 @@ try {
       }
       out.push(`| ${code} | ${cells.join(' | ')} |`);
     }
-    return sink === 0.5 ? [] : out;
+    return sink === 0.5 ? [] : out;  // never so (the sum is whole): only keeps the sum in use
   }, modulePath);
   console.log(`Chromium ${browser.context.browser()?.version() ?? ''}, 25,000 numbers, ms (times faster than n2words)`);
   console.log('| language | 1..25,000: n2words | `spellRange` | `spell` | 123,456,789..: n2words | `spellRange` | `spell` |');

@@ -192,4 +192,4 @@ for (const [what, m] of [['loaded', loaded], ['every language spelt a number', s
               `WebAssembly memory ${mb(m.wasmBytes)} MB`);
 }
 if (resultsPath) writeFileSync(resultsPath, JSON.stringify(results, null, 2));
-if (sink === 0.5) console.log(sink);
+if (sink === 0.5) console.log(sink);  // never so (the sum is whole): only keeps the sum in use
