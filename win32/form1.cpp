@@ -263,19 +263,23 @@ void TForm1::FormClose() { formsteps::FormClose(OnFontRelease); }
 
 // An error that leaves the activation handler is shown in the default error
 // box, after the activation is over. Closing that box activates the window
-// again; that one activation is not taken as a new one, or a failing font
-// check would show its box over and over.
+// again, and a window manager may send activations of its own; none of them
+// is taken as a new activation until the window has been left after the box
+// closed, or a failing font check would show its box over and over.
 void TForm1::Activated() {
-    if (skipNextActivation_) {
-        skipNextActivation_ = false;
-        return;
-    }
+    if (awaitingDeactivation_) return;
     try {
         FormActivate();
     } catch (const std::exception& error) {
         pendingError_ = error.what();
+        errorBoxPending_ = true;
+        awaitingDeactivation_ = true;
         PostMessageW(handle_, kShowPendingError, 0, 0);
     }
+}
+
+void TForm1::ActivationEvent(const char* what) {
+    if (OnActivationEvent) OnActivationEvent(what);
 }
 
 bool TForm1::TranslateDialogMessage(MSG& message) { return IsDialogMessageW(handle_, &message) != FALSE; }
@@ -327,16 +331,20 @@ LRESULT TForm1::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             // The control that had the focus gets it back, as in a dialog.
             if (LOWORD(wParam) == WA_INACTIVE) {
                 if (HWND focus = GetFocus(); focus != nullptr && IsChild(handle_, focus)) lastFocus_ = focus;
+                if (!errorBoxPending_) awaitingDeactivation_ = false;
+                ActivationEvent("deactivated");
                 return 0;
             }
             if (HIWORD(wParam) != 0) return 0;  // minimized
             SetFocus(lastFocus_ != nullptr ? lastFocus_ : Edit1);
+            ActivationEvent("activated");
             Activated();
             return 0;
         case kShowPendingError: {
-            skipNextActivation_ = true;
             const std::string message = std::move(pendingError_);
             win32::ShowErrorBox(handle_, message);
+            errorBoxPending_ = false;
+            ActivationEvent("box closed");
             return 0;
         }
         case WM_CLOSE:

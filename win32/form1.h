@@ -57,6 +57,9 @@ public:
     std::function<void()> OnFontCheck;
     // Runs in FormClose: the release of the display fonts.
     std::function<void()> OnFontRelease;
+    // Told of each activation, deactivation and closed error box ("activated",
+    // "deactivated", "box closed"), for a test build's record.
+    std::function<void(const char*)> OnActivationEvent;
 
     // Whether a message belongs to the window's keyboard navigation (Tab,
     // arrows in the radio group, Enter for the default button).
@@ -71,6 +74,7 @@ private:
     void SetTimeCaption(const std::wstring& caption);
     void RadioItemChosen(int position);
     void Activated();
+    void ActivationEvent(const char* what);
 
     friend struct Win32ListingForm;
     HWND handle_ = nullptr;
@@ -79,7 +83,11 @@ private:
     std::size_t listedPosition_ = 0;  // the language of the rows in the lists
     ListingMenu menu_{*this};
     bool closed_ = false;
-    bool skipNextActivation_ = false;
+    // From a failed activation until the window is left after its error box
+    // closed: activations then are the box's coming and going, or a window
+    // manager's, not new ones.
+    bool errorBoxPending_ = false;  // until the box has closed
+    bool awaitingDeactivation_ = false;
     HWND lastFocus_ = nullptr;  // the control that had the focus when the window was last left
     std::string pendingError_;
 };

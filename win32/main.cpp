@@ -27,6 +27,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     static TForm1 form;
     form.OnFontCheck = [&fonts] { fonts.CheckFonts(); };
     form.OnFontRelease = [&fonts] { fonts.ReleaseFonts(); };
+#ifdef ZIFFERLINGE_TEST_HOOKS
+    form.OnActivationEvent = [](const char* what) { testhooks::Log(what); };
+#endif
     form.Create(instance);
     ShowWindow(form.Handle(), show);
     UpdateWindow(form.Handle());

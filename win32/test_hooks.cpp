@@ -5,7 +5,7 @@
 
 namespace testhooks {
 
-void RecordingFontPlatform::Log(const std::string& line) {
+void Log(const std::string& line) {
     const char* path = std::getenv("ZIFFERLINGE_FONT_LOG");
     if (path == nullptr || *path == '\0') return;
     if (std::FILE* file = std::fopen(path, "ab")) {

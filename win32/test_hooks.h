@@ -3,7 +3,9 @@
 // font resource that can be made missing, so that a probe from outside can
 // check both.
 //   ZIFFERLINGE_FONT_LOG=FILE        each call appends a line to FILE:
-//                                    "add NAME SIZE -> HANDLE", "remove HANDLE"
+//                                    "add NAME SIZE -> HANDLE", "remove HANDLE",
+//                                    "missing NAME"; and so does each of the
+//                                    window's activation events (Log)
 //   ZIFFERLINGE_MISSING_RESOURCE=N   the resource asked for as N is not found
 #pragma once
 
@@ -12,6 +14,9 @@
 #include "display_fonts.h"
 
 namespace testhooks {
+
+// Appends a line to the log, if there is one.
+void Log(const std::string& line);
 
 class RecordingFontPlatform : public displayfonts::FontPlatform {
 public:
@@ -22,7 +27,6 @@ public:
     void RemoveFontMemResource(displayfonts::FontHandle handle) override;
 
 private:
-    void Log(const std::string& line);
     displayfonts::FontPlatform& system_;
     std::string lastResource_;
 };

@@ -17,6 +17,9 @@
 //   clipboard               the clipboard's Unicode text, as UTF-8
 //   box                     a message box of the program: its title and text
 //   boxok                   presses the message box's OK button
+//   activation active|inactive
+//                           sends the window the WM_ACTIVATE that a window
+//                           manager's focus change brings
 //   render FONT.ttf FACE PX TEXT W H OUT.pgm
 //                           TEXT drawn in FACE (registered privately from
 //                           FONT.ttf, or a system face when FONT.ttf is "-")
@@ -221,6 +224,12 @@ int BoxOk() {
     return 0;
 }
 
+int Activation(const std::string& state) {
+    if (state != "active" && state != "inactive") return 2;
+    SendMessageW(Form(), WM_ACTIVATE, MAKEWPARAM(state == "active" ? WA_ACTIVE : WA_INACTIVE, 0), 0);
+    return 0;
+}
+
 int Render(const char* fontFile, const char* face, int pixels, const char* text, int width, int height,
            const char* out) {
     std::vector<char> data;
@@ -302,12 +311,14 @@ int main(int argc, char** argv) {
     if (command == "clipboard") return Clipboard();
     if (command == "box") return ShowBox();
     if (command == "boxok") return BoxOk();
+    if (command == "activation" && argc == 3) return Activation(argv[2]);
     if (command == "render" && argc == 9) {
         return Render(argv[2], argv[3], std::atoi(argv[4]), argv[5], std::atoi(argv[6]), std::atoi(argv[7]), argv[8]);
     }
     if (command == "close") return Close();
     std::fputs(
-        "usage: zifferlinge-probe wait|state|rows|list|rowrect|scrollbar|focus|clipboard|box|boxok|render|close\n",
+        "usage: zifferlinge-probe "
+        "wait|state|rows|list|rowrect|scrollbar|focus|clipboard|box|boxok|activation|render|close\n",
         stderr);
     return 2;
 }

@@ -10,7 +10,9 @@ corrections, the time label, the linked scrolling (wheel, arrows, page
 area, thumb) and selection, Ctrl+C, the display fonts registered at the
 first activation (drawn in the display font: a pixel check against the
 same text drawn by the probe) and released at closing, and the error box of
-a missing font resource. Screenshots land in --out."""
+a missing font resource: shown once for an activation however many the box
+brings, and again once the window is left and come back to. Screenshots land
+in --out."""
 import argparse
 import os
 import re
@@ -77,7 +79,14 @@ class Session:
 
     def state(self):
         values = {}
-        for line in self.probe('state').splitlines():
+        # Under Wine the probe's answer has once come back without the edits
+        # (in some twenty runs): it is asked again.
+        for _ in range(3):
+            lines = self.probe('state').splitlines()
+            if any(line.startswith('edit1 ') for line in lines):
+                break
+            time.sleep(0.5)
+        for line in lines:
             key, _, value = line.partition(' ')
             values[key] = value
         for key in list(values):
@@ -296,8 +305,13 @@ def read_log(path):
     return open(path).read().split('\n')[:-1] if os.path.exists(path) else []
 
 
+def font_lines(lines):
+    # The display fonts' calls, without the window's activation events.
+    return [l for l in lines if l.split()[0] in ('add', 'remove', 'missing')]
+
+
 def check_fonts_and_closing(s, log):
-    lines = read_log(log)
+    lines = font_lines(read_log(log))
     adds = [l for l in lines if l.startswith('add ')]
     check([l.split()[1] for l in adds] == ['numcyril', 'numlatin', 'numgreek', 'numjapan'],
           f'registered at the first activation: {lines}')
@@ -311,30 +325,79 @@ def check_fonts_and_closing(s, log):
     time.sleep(0.5)
     s.activate()
     time.sleep(0.5)
-    check(read_log(log) == lines, f'a later activation registered again: {read_log(log)}')
+    check(font_lines(read_log(log)) == lines, f'a later activation registered again: {read_log(log)}')
     check('closed' in s.probe('close'), 'the window did not close')
     s.wait_window_end()
     removes = [l.split()[1] for l in read_log(log) if l.startswith('remove ')]
     check(removes == handles, f'released {removes}, registered {handles}')
 
 
-def check_missing_resource(s, log):
-    s.start_window(ZIFFERLINGE_FONT_LOG=log, ZIFFERLINGE_MISSING_RESOURCE='numgreek')
+def wait_for_box(s):
     box = {}
     for _ in range(40):
         box = dict(l.partition(' ')[::2] for l in s.probe('box').splitlines())
         if 'title' in box:
             break
         time.sleep(0.25)
+    return box
+
+
+def close_boxes(s, log):
+    # The error box, and any that a focus change of the window manager right
+    # after it brings (it counts as leaving the window): OK until none is left.
+    for _ in range(5):
+        s.probe('boxok')
+        for _ in range(40):  # on a busy machine Wine may take a moment
+            if s.probe('box').strip() == 'none':
+                break
+            time.sleep(0.25)
+        time.sleep(1)
+        if s.probe('box').strip() == 'none':
+            return
+    raise Failure(f'the box keeps coming: {read_log(log)}')
+
+
+def checks_wait_for_leaving(lines):
+    # Whether every font check after an error box came only once the window
+    # had been left after the box closed.
+    box_closed = left = False
+    for line in lines:
+        if line == 'box closed':
+            box_closed, left = True, False
+        elif line == 'deactivated':
+            left = box_closed
+        elif line.startswith('missing '):
+            if box_closed and not left:
+                return False
+            box_closed = False
+    return True
+
+
+def check_missing_resource(s, log):
+    s.start_window(ZIFFERLINGE_FONT_LOG=log, ZIFFERLINGE_MISSING_RESOURCE='numgreek')
+    box = wait_for_box(s)
     s.screenshot('win-missing-font.png')
     check(box.get('title') == 'Zifferlinge', f'error box title {box.get("title")!r}')
     check(box.get('text') == 'Resource numgreek not found.', f'error box text {box.get("text")!r}')
     check(box.get('ok') == '1', 'no OK button')
-    s.probe('boxok')
+    close_boxes(s, log)
+    # Neither the activation the box's closing brings nor another without the
+    # window being left (as a window manager may send) runs the check again.
+    s.probe('activation', 'active')
     time.sleep(1)
-    check(s.probe('box').strip() == 'none', 'the box came again after closing it')
+    if s.probe('box').strip() != 'none':
+        close_boxes(s, log)
     lines = read_log(log)
-    check([l.split()[1] for l in lines] == ['numcyril', 'numlatin', 'numgreek'], f'log {lines}')
+    check([l.split()[1] for l in font_lines(lines)][:3] == ['numcyril', 'numlatin', 'numgreek'], f'log {lines}')
+    check(checks_wait_for_leaving(lines), f'the check ran again without the window being left: {lines}')
+    # Left and come back to, the window tries again.
+    tries = len([l for l in lines if l.startswith('missing ')])
+    s.probe('activation', 'inactive')
+    s.probe('activation', 'active')
+    check('title' in wait_for_box(s), 'no box when the window was come back to')
+    check(len([l for l in read_log(log) if l.startswith('missing ')]) > tries, f'not tried again: {read_log(log)}')
+    close_boxes(s, log)
+    check(checks_wait_for_leaving(read_log(log)), f'the check ran again without the window being left: {read_log(log)}')
     check('closed' in s.probe('close'), 'the window did not close')
     s.wait_window_end()
     removes = [l for l in read_log(log) if l.startswith('remove ')]
